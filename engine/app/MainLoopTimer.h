@@ -23,6 +23,9 @@ public:
 
     // Called by the Application once per frame with its real time.
     void Poll(double realTimeSeconds);
+    static void PollAll(double realTimeSeconds);
+    // Called when the Application resets its clock to zero.
+    static void RestartClock();
 
 private:
     std::function<void()> onExpired_;

@@ -1,0 +1,10 @@
+#pragma once
+// Scene builders, one per scene, each registered under its build index.
+
+namespace content::scenes {
+
+constexpr int kBootScene = 0;
+
+void RegisterBootScene();
+
+}  // namespace content::scenes

@@ -1,0 +1,44 @@
+#include "engine/scene/Prefabs.h"
+
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+namespace {
+std::map<std::string, PrefabBuilder>& Registry() {
+    static std::map<std::string, PrefabBuilder> registry;
+    return registry;
+}
+}  // namespace
+
+void Prefabs::Register(const std::string& path, PrefabBuilder builder) {
+    Registry()[path] = std::move(builder);
+}
+
+bool Prefabs::Exists(const std::string& path) { return Registry().count(path) > 0; }
+
+GameObject* Prefabs::Instantiate(const std::string& path, Transform* parent) {
+    World* world = World::Current();
+    auto it = Registry().find(path);
+    if (!world || it == Registry().end()) return nullptr;
+    Scene* scene = parent ? parent->gameObject()->scene() : world->activeScene();
+    if (!scene) scene = world->CreateScene("Untitled", -1);
+    world->BeginConstruction(scene);
+    GameObject* root = nullptr;
+    try {
+        root = it->second(*scene);
+    } catch (const std::exception& e) {
+        Log::Error("Exception while building prefab " + path + ": " + e.what());
+    }
+    if (root) {
+        root->name += "(Clone)";
+        if (parent) root->transform()->SetParent(parent, false);
+    }
+    world->EndConstruction();
+    return root;
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+// The main loop: fixed steps, main-loop timers, posted actions and the
+// pause / focus / quit broadcast.
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/app/MainLoopTimer.h"
+#include "engine/app/Time.h"
+#include "engine/scene/World.h"
+#include "engine/threads/MainThreadQueue.h"
+#include "tests/support/AppFixture.h"
+
+namespace {
+
+class Listener : public engine::Component {
+    ENGINE_COMPONENT("Tests.Listener")
+    void FixedUpdate() override { ++fixedSteps; }
+    void OnApplicationPause(bool p) override { events.push_back(p ? "pause" : "resume"); }
+    void OnApplicationFocus(bool f) override { events.push_back(f ? "focus" : "blur"); }
+    void OnApplicationQuit() override { events.push_back("quit"); }
+    int fixedSteps = 0;
+    std::vector<std::string> events;
+};
+
+class AppLoopTest : public tofflins::test::AppFixture {};
+
+TEST_F(AppLoopTest, FixedStepsFollowGameTime) {
+    auto* l = engine::GameObject::Create("l")->AddComponent<Listener>();
+    StepSeconds(1.0);
+    EXPECT_EQ(l->fixedSteps, 50);  // 0.02 s each
+    engine::Time::timeScale = 0.5;
+    StepSeconds(1.0);
+    EXPECT_EQ(l->fixedSteps, 75);
+}
+
+TEST_F(AppLoopTest, MainLoopTimerFiresOnceAfterItsSpanAndRestartMovesIt) {
+    int fired = 0;
+    engine::MainLoopTimer timer([&] { ++fired; });
+    timer.Start(3000);
+    StepSeconds(2.0);
+    timer.Start(3000);  // restart: now due 3 s from here
+    StepSeconds(2.9);
+    EXPECT_EQ(fired, 0);
+    StepSeconds(0.2);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(timer.Running());
+    StepSeconds(5);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(AppLoopTest, ActionsPostedFromAnotherThreadRunOnTheMainLoop) {
+    std::thread::id ranOn;
+    std::thread worker([&] { app().mainThread().Post([&] { ranOn = std::this_thread::get_id(); }); });
+    worker.join();
+    StepFrames(1);
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST_F(AppLoopTest, PauseFocusAndQuitReachEveryActiveComponent) {
+    auto* l = engine::GameObject::Create("l")->AddComponent<Listener>();
+    StepFrames(1);
+    app().SetPaused(true);
+    app().SetPaused(false);
+    app().SetFocused(false);
+    app().Shutdown();
+    EXPECT_EQ(l->events, (std::vector<std::string>{"pause", "resume", "blur", "quit"}));
+}
+
+}  // namespace
