@@ -1,0 +1,41 @@
+#pragma once
+// The game's preferences, as static calls. They forward to the PrefsStore
+// the Application binds at start (<data folder>/prefs.sqlite, see
+// PrefsStore.h). With none bound, an in-memory store is made on first use.
+// Meant for the main loop; a call from another thread is still safe.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/prefs/PrefsStore.h"
+
+namespace engine {
+
+class PlayerPrefs {
+public:
+    static void Bind(std::shared_ptr<PrefsStore> store);
+    // The bound store (made in memory if none was bound).
+    static std::shared_ptr<PrefsStore> Store();
+
+    static int GetInt(std::string_view key, int defaultValue = 0) {
+        return Store()->GetInt(key, defaultValue);
+    }
+    static void SetInt(std::string_view key, int value) { Store()->SetInt(key, value); }
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f) {
+        return Store()->GetFloat(key, defaultValue);
+    }
+    static void SetFloat(std::string_view key, float value) { Store()->SetFloat(key, value); }
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "") {
+        return Store()->GetString(key, defaultValue);
+    }
+    static void SetString(std::string_view key, std::string_view value) {
+        Store()->SetString(key, value);
+    }
+    static bool HasKey(std::string_view key) { return Store()->HasKey(key); }
+    static void DeleteKey(std::string_view key) { Store()->DeleteKey(key); }
+    static void DeleteAll() { Store()->DeleteAll(); }
+    static void Save() { Store()->Save(); }
+};
+
+}  // namespace engine

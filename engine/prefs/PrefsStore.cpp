@@ -1,0 +1,222 @@
+#include "engine/prefs/PrefsStore.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kSql[] = {
+    "SELECT kind, value FROM prefs WHERE key = ?1",
+    "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+    "SELECT 1 FROM prefs WHERE key = ?1",
+    "DELETE FROM prefs WHERE key = ?1",
+    "DELETE FROM prefs",
+};
+
+const char* const kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)";
+
+constexpr int kBusyTimeoutMs = 2000;
+
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    // SQLite wants a non-null pointer for an empty text (null binds NULL).
+    sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(),
+                        SQLITE_STATIC, SQLITE_UTF8);
+}
+
+std::string Quoted(std::string_view key) {
+    return "\"" + std::string(key) + "\"";
+}
+
+}  // namespace
+
+PrefsStore::PrefsStore() : PrefsStore(DataFolder::Root() / "prefs.sqlite") {}
+
+PrefsStore::PrefsStore(const fs::path& file) : file_(file) {
+    if (Open(file)) {
+        persistent_ = true;
+        return;
+    }
+    Log::Error("Could not open the preferences file " + file.string() + ": " + ErrorText() +
+               "; preferences are kept in memory for this run");
+    Close();
+    OpenInMemory();
+}
+
+PrefsStore::PrefsStore(InMemoryTag) {
+    OpenInMemory();
+}
+
+PrefsStore::~PrefsStore() {
+    Close();
+}
+
+bool PrefsStore::Open(const fs::path& file) {
+    std::error_code error;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) return false;
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // WAL first: it is also the first read of the file, so a file that is not
+    // a database fails here, before anything could write to it.
+    sqlite3_stmt* mode = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &mode, nullptr) != SQLITE_OK) {
+        return false;
+    }
+    bool wal =
+        sqlite3_step(mode) == SQLITE_ROW &&
+        std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0))) == "wal";
+    sqlite3_finalize(mode);
+    if (!wal) return false;
+    return sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) == SQLITE_OK &&
+           Configure() && Prepare();
+}
+
+bool PrefsStore::Configure() {
+    return sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool PrefsStore::Prepare() {
+    for (int i = 0; i < kStatementCount; ++i) {
+        if (sqlite3_prepare_v3(db_, kSql[i], -1, SQLITE_PREPARE_PERSISTENT, &statements_[i],
+                               nullptr) != SQLITE_OK) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void PrefsStore::OpenInMemory() {
+    persistent_ = false;
+    if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) ==
+            SQLITE_OK &&
+        Configure() && Prepare()) {
+        return;
+    }
+    Log::Error("Could not create the in-memory preferences: " + ErrorText());
+    Close();
+}
+
+void PrefsStore::Close() {
+    for (auto& statement : statements_) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+std::string PrefsStore::ErrorText() const {
+    return db_ ? sqlite3_errmsg(db_) : "out of memory";
+}
+
+sqlite3_stmt* PrefsStore::Bound(Statement which, std::string_view key) {
+    sqlite3_stmt* statement = statements_[which];
+    if (statement && which != kDeleteAll) BindText(statement, 1, key);
+    return statement;
+}
+
+bool PrefsStore::Finish(sqlite3_stmt* statement, std::string_view key) {
+    int result = sqlite3_step(statement);
+    bool ok = result == SQLITE_DONE || result == SQLITE_ROW;
+    if (!ok) Log::Error("Could not write the preference " + Quoted(key) + ": " + ErrorText());
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return ok;
+}
+
+template <class Bind>
+void PrefsStore::Write(std::string_view key, Kind kind, Bind bindValue) {
+    std::lock_guard lock(mutex_);
+    sqlite3_stmt* statement = Bound(kUpsert, key);
+    if (!statement) return;
+    sqlite3_bind_int(statement, 2, static_cast<int>(kind));
+    bindValue(statement, 3);
+    Finish(statement, key);
+}
+
+template <class T, class ReadValue>
+T PrefsStore::Read(std::string_view key, Kind kind, T result, ReadValue readValue) {
+    std::lock_guard lock(mutex_);
+    sqlite3_stmt* statement = Bound(kSelect, key);
+    if (!statement) return result;
+    if (sqlite3_step(statement) == SQLITE_ROW &&
+        sqlite3_column_int(statement, 0) == static_cast<int>(kind)) {
+        readValue(statement, sqlite3_column_type(statement, 1), result);
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return result;
+}
+
+int PrefsStore::GetInt(std::string_view key, int defaultValue) {
+    return Read(key, Kind::Int, defaultValue, [](sqlite3_stmt* s, int type, int& result) {
+        sqlite3_int64 stored = sqlite3_column_int64(s, 1);
+        if (type == SQLITE_INTEGER && std::in_range<int>(stored)) result = static_cast<int>(stored);
+    });
+}
+
+float PrefsStore::GetFloat(std::string_view key, float defaultValue) {
+    return Read(key, Kind::Float, defaultValue, [](sqlite3_stmt* s, int type, float& result) {
+        // SQLite keeps a NaN as NULL.
+        if (type == SQLITE_NULL) result = std::numeric_limits<float>::quiet_NaN();
+        if (type == SQLITE_FLOAT || type == SQLITE_INTEGER) {
+            result = static_cast<float>(sqlite3_column_double(s, 1));
+        }
+    });
+}
+
+std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) {
+    return Read(key, Kind::Text, std::string(defaultValue),
+                [](sqlite3_stmt* s, int type, std::string& result) {
+                    if (type != SQLITE_TEXT) return;
+                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+                    result.assign(text, static_cast<size_t>(sqlite3_column_bytes(s, 1)));
+                });
+}
+
+void PrefsStore::SetInt(std::string_view key, int value) {
+    Write(key, Kind::Int, [value](sqlite3_stmt* s, int i) { sqlite3_bind_int(s, i, value); });
+}
+
+void PrefsStore::SetFloat(std::string_view key, float value) {
+    Write(key, Kind::Float, [value](sqlite3_stmt* s, int i) { sqlite3_bind_double(s, i, value); });
+}
+
+void PrefsStore::SetString(std::string_view key, std::string_view value) {
+    Write(key, Kind::Text, [value](sqlite3_stmt* s, int i) { BindText(s, i, value); });
+}
+
+bool PrefsStore::HasKey(std::string_view key) {
+    std::lock_guard lock(mutex_);
+    sqlite3_stmt* statement = Bound(kExists, key);
+    if (!statement) return false;
+    bool found = sqlite3_step(statement) == SQLITE_ROW;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return found;
+}
+
+void PrefsStore::DeleteKey(std::string_view key) {
+    std::lock_guard lock(mutex_);
+    if (sqlite3_stmt* statement = Bound(kDelete, key)) Finish(statement, key);
+}
+
+void PrefsStore::DeleteAll() {
+    std::lock_guard lock(mutex_);
+    if (sqlite3_stmt* statement = Bound(kDeleteAll, {})) Finish(statement, "*");
+}
+
+}  // namespace engine
