@@ -53,6 +53,7 @@ public:
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;
     bool IsDestroyed() const { return !life_->alive; }
+    bool IsDestroyPending() const { return destroyPending_; }
 
     const std::shared_ptr<Liveness>& LivenessBlock() const { return life_; }
     // A token that expires with the component, for Event::Add.

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+bool IsDestroyPending(const Component* component) { return component->IsDestroyPending(); }
+
 GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {}
 
 GameObject::~GameObject() {

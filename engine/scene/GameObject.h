@@ -15,6 +15,9 @@ namespace engine {
 class Component;
 class Scene;
 
+// Whether a component is already on its way out (destroyed at the end of the frame).
+bool IsDestroyPending(const Component* component);
+
 class GameObject {
 public:
     explicit GameObject(std::string objectName);
@@ -47,14 +50,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDestroyPending(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDestroyPending(c.get())) out.push_back(t);
         return out;
     }
     template <class T>
