@@ -13,6 +13,9 @@ namespace Quorlin::VarnoxFramework {
 
 class SaveDocument {
   public:
+    // Text values are written with their bytes as they are, except that JSON
+    // escapes are added and invalid UTF-8 becomes U+FFFD, so the document
+    // always reads back.
     static std::string Write(const std::vector<UserVariableBase>& values);
 
     // None when the text is not such a document (not JSON, not an array, an
@@ -22,6 +25,17 @@ class SaveDocument {
     // others are kept as they are.
     static std::optional<std::vector<UserVariableBase>> Read(std::string_view text,
                                                              std::string* error = nullptr);
+
+  private:
+    // Writes the text as a JSON string at `dst`, which has room for six
+    // bytes per byte of text plus the quotes; returns the end.
+    static char* PutString(char* dst, std::string_view text);
+    // The first byte at or after `at` that can't be copied as it is.
+    static size_t PlainRunEnd(std::string_view text, size_t at);
+    // The JSON text of a byte that can't go as it is.
+    static std::string_view EscapeOf(unsigned char c);
+    // Length of the valid UTF-8 sequence starting at `at`, 0 when it is invalid.
+    static size_t Utf8Length(std::string_view text, size_t at);
 };
 
 }  // namespace Quorlin::VarnoxFramework

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/serial/Json.h"
+#include "framework/save/SaveDocument.h"
 #include "tests/framework/save_fixture.h"
 
 namespace tofflins::test {
@@ -49,6 +51,35 @@ TEST_F(SaveDocumentTest, WritesCompactListInFirstWriteOrderWithLowerCaseIds) {
     bool isDefault = true;
     EXPECT_EQ(SaveManager::GetPersistentVariable("Wallet", "Coins", isDefault, 0.0), 7.25);
     EXPECT_FALSE(isDefault);
+}
+
+TEST_F(SaveDocumentTest, AnyTextIsEscapedSoTheDocumentReadsBack) {
+    // Quote, backslash, control characters, non-ASCII, a stray byte (0xFF).
+    SaveManager::SetPersistentVariable("Wallet", "Name", std::string("a\"b\\c\n\x01\x7f/é\xFFz"));
+    SaveManager::Serialize();
+    EXPECT_EQ(Stored(),
+              "[" + Element("\"a\\\"b\\\\c\\n\\u0001\x7f/é\xEF\xBF\xBDz\"", ids::kName) + "]");
+
+    Restart();
+    EXPECT_EQ(SaveManager::GetPersistentVariable("Wallet", "Name", std::string()),
+              "a\"b\\c\n\x01\x7f/é\xEF\xBF\xBDz");
+    EXPECT_FALSE(PlayerPrefs::HasKey("CollectionN.unreadable"));
+}
+
+TEST(SaveDocumentWriter, WritesWhatTheJsonWriterWrites) {
+    using Quorlin::VarnoxFramework::SaveDocument;
+    using Quorlin::VarnoxFramework::UserVariableBase;
+    std::string nested = "[{\"nombre\":\"camisetaCompra_1\",\"precio\":100.5}]";
+    const std::vector<UserVariableBase> values = {
+        {ids::kLives, "plain"},
+        {ids::kName, std::nullopt},
+        {ids::kCoinsLower, nested},
+        {"odd \"id\"", "\t\r\b\f\x1f\\/"},
+        {ids::kSound, "ñ€😀 long enough to span several words"},
+        {ids::kLogin, ""},
+    };
+    EXPECT_EQ(SaveDocument::Write(values), engine::serial::Dump(engine::serial::ToJson(values)));
+    EXPECT_EQ(SaveDocument::Write({}), "[]");
 }
 
 TEST_F(SaveDocumentTest, NullValueReadsDefaultAndEmptyTextReadsEmpty) {

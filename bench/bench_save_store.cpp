@@ -1,0 +1,152 @@
+// The saved-variable store on a save of realistic size: a few hundred
+// variables, among them progress documents held as JSON text, about 180 KB of
+// values in all. Serialize (document text + committed preference write) runs
+// beside a bare preference write of the same bytes; typed reads and writes of
+// a double show the per-call cost the progress store pays.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/resources/Resources.h"
+#include "framework/save/SaveManager.h"
+
+namespace {
+
+using Quorlin::VarnoxFramework::SaveManager;
+
+constexpr int kNumbers = 250;
+constexpr int kTexts = 40;
+constexpr int kDocuments = 8;
+
+std::string Id(int n) {
+    std::string digits = std::to_string(n);
+    return "00000000-0000-4000-8000-" + std::string(12 - digits.size(), '0') + digits;
+}
+
+std::string Definition(int n, const std::string& name, int type) {
+    return "{\"idVariable\":\"" + Id(n) + "\",\"nameVariable\":\"" + name +
+           "\",\"description\":\"\",\"nameCollection\":\"Bench\",\"owner\":2,\"idType\":" +
+           std::to_string(type) + ",\"defaultValue\":\"0\"}";
+}
+
+// A list of item records like the game's progress documents (~18 KB).
+std::string ProgressDocument(int seed) {
+    std::string json = "[";
+    for (int i = 0; i < 120; ++i) {
+        if (i) json += ",";
+        json += "{\"indice\":" + std::to_string(seed * 1000 + i) +
+                ",\"precio\":100.0,\"nombre\":\"camisetaCompra_" + std::to_string(i) +
+                "\",\"categoria\":\"camiseta\",\"disponible\":false,\"paquete\":\"strawberry\"," +
+                "\"porAd\":false,\"tipo\":2}";
+    }
+    return json + "]";
+}
+
+// A temporary data and content folder with the catalogue and a filled store.
+class BenchStore {
+  public:
+    BenchStore() {
+        root_ = std::filesystem::temp_directory_path() /
+                ("tofflins-bench-save-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root_ / "content/SaveManager");
+        WriteCatalogue();
+        engine::Resources::SetRoot(root_ / "content");
+        prefs_ = std::make_shared<engine::PrefsStore>(root_ / "prefs.sqlite");
+        engine::PlayerPrefs::Bind(prefs_);
+        Fill();
+        SaveManager::Serialize();
+        document_ = SaveManager::MakeBackup();
+    }
+
+    ~BenchStore() {
+        engine::PlayerPrefs::Bind(nullptr);
+        prefs_.reset();
+        std::error_code error;
+        std::filesystem::remove_all(root_, error);
+    }
+
+    engine::PrefsStore& prefs() { return *prefs_; }
+    const std::string& document() const { return document_; }
+
+  private:
+    void WriteCatalogue() {
+        std::string variables;
+        int n = 0;
+        auto add = [&](const std::string& name, int type) {
+            variables += (variables.empty() ? "" : ",") + Definition(n++, name, type);
+        };
+        add("Coins", 5);
+        for (int i = 1; i < kNumbers; ++i) add("Number" + std::to_string(i), 5);
+        for (int i = 0; i < kTexts; ++i) add("Text" + std::to_string(i), 2);
+        for (int i = 0; i < kDocuments; ++i) add("Document" + std::to_string(i), 2);
+        std::ofstream(root_ / "content/SaveManager/CollectionsNew.json")
+            << "{\"$type\":\"Quorlin.VarnoxFramework.SaveController\",\"initialDate\":0,"
+               "\"Collections\":{\"Collections\":[{\"nameCollection\":\"Bench\","
+               "\"description\":\"\"}]},\"Variables\":["
+            << variables << "]}";
+    }
+
+    static void Fill() {
+        for (int i = 0; i < kNumbers; ++i) {
+            std::string name = i ? "Number" + std::to_string(i) : "Coins";
+            SaveManager::SetPersistentVariable("Bench", name, 1234.5678 * i);
+        }
+        for (int i = 0; i < kTexts; ++i) {
+            SaveManager::SetPersistentVariable("Bench", "Text" + std::to_string(i),
+                                               std::string(500, 'a' + i % 26));
+        }
+        for (int i = 0; i < kDocuments; ++i) {
+            SaveManager::SetPersistentVariable("Bench", "Document" + std::to_string(i),
+                                               ProgressDocument(i));
+        }
+    }
+
+    std::filesystem::path root_;
+    std::shared_ptr<engine::PrefsStore> prefs_;
+    std::string document_;
+};
+
+BenchStore& Store() {
+    static BenchStore store;
+    return store;
+}
+
+void BM_StoreSerialize(benchmark::State& state) {
+    Store();
+    for (auto _ : state) SaveManager::Serialize();
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(Store().document().size()));
+    state.counters["document_bytes"] = static_cast<double>(Store().document().size());
+}
+BENCHMARK(BM_StoreSerialize)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same bytes through one committed preference write.
+void BM_BarePrefsWrite(benchmark::State& state) {
+    const std::string& document = Store().document();
+    for (auto _ : state) Store().prefs().SetString("CollectionN", document);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(document.size()));
+}
+BENCHMARK(BM_BarePrefsWrite)->Unit(benchmark::kMicrosecond);
+
+void BM_TypedReadDouble(benchmark::State& state) {
+    Store();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SaveManager::GetPersistentVariable("Bench", "Coins", 0.0));
+    }
+}
+BENCHMARK(BM_TypedReadDouble);
+
+void BM_TypedWriteDouble(benchmark::State& state) {
+    Store();
+    double value = 0;
+    for (auto _ : state) SaveManager::SetPersistentVariable("Bench", "Coins", value += 0.25);
+}
+BENCHMARK(BM_TypedWriteDouble);
+
+}  // namespace
