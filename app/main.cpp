@@ -2,8 +2,8 @@
 // player's data folder, opens the boot scene and runs the main loop until the
 // player quits (or the requested frames or seconds have run).
 
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -21,7 +21,9 @@ namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
 
-void OnSignal(int) { g_stop = 1; }
+void OnSignal(int) {
+    g_stop = 1;
+}
 
 struct Options {
     bool headless = false;

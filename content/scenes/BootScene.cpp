@@ -31,6 +31,8 @@ void BuildBootScene(engine::Scene& scene) {
 
 }  // namespace
 
-void RegisterBootScene() { engine::SceneManager::Register(kBootScene, "Boot", BuildBootScene); }
+void RegisterBootScene() {
+    engine::SceneManager::Register(kBootScene, "Boot", BuildBootScene);
+}
 
 }  // namespace content::scenes

@@ -54,7 +54,9 @@ Application::~Application() {
     g_app = previous_;
 }
 
-Application* Application::Current() { return g_app; }
+Application* Application::Current() {
+    return g_app;
+}
 
 void Application::AddSystem(FramePhase phase, std::function<void()> system) {
     systems_.emplace_back(phase, std::move(system));
@@ -125,7 +127,9 @@ void Application::SetPaused(bool paused) {
     world_->BroadcastPause(paused);
 }
 
-void Application::SetFocused(bool focused) { world_->BroadcastFocus(focused); }
+void Application::SetFocused(bool focused) {
+    world_->BroadcastFocus(focused);
+}
 
 void Application::Shutdown() {
     if (shutDown_) return;

@@ -28,9 +28,9 @@ class FileLogSink;
 enum class FramePhase { Input, Physics, Animation, Render };
 
 struct ApplicationOptions {
-    std::filesystem::path dataDir;          // empty: the default data folder
-    std::shared_ptr<WallClock> wallClock;   // empty: the system clock
-    bool logToFile = true;                  // the data folder's tofflins.log
+    std::filesystem::path dataDir;         // empty: the default data folder
+    std::shared_ptr<WallClock> wallClock;  // empty: the system clock
+    bool logToFile = true;                 // the data folder's tofflins.log
 };
 
 class Application {

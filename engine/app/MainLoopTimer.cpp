@@ -17,7 +17,9 @@ std::vector<MainLoopTimer*>& Armed() {
 
 MainLoopTimer::MainLoopTimer(std::function<void()> onExpired) : onExpired_(std::move(onExpired)) {}
 
-MainLoopTimer::~MainLoopTimer() { Stop(); }
+MainLoopTimer::~MainLoopTimer() {
+    Stop();
+}
 
 void MainLoopTimer::Start(double milliseconds) {
     deadline_ = Time::realtimeSinceStartup + milliseconds / 1000.0;

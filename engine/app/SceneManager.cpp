@@ -31,7 +31,9 @@ void SceneManager::Register(int buildIndex, const std::string& name, SceneBuilde
     Registry()[buildIndex] = {name, std::move(builder)};
 }
 
-bool SceneManager::IsRegistered(int buildIndex) { return Registry().count(buildIndex) > 0; }
+bool SceneManager::IsRegistered(int buildIndex) {
+    return Registry().count(buildIndex) > 0;
+}
 
 int SceneManager::BuildIndexOf(const std::string& name) {
     for (auto& [index, entry] : Registry())
@@ -39,7 +41,9 @@ int SceneManager::BuildIndexOf(const std::string& name) {
     return -1;
 }
 
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(Registry().size()); }
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(Registry().size());
+}
 
 Scene* SceneManager::Build(int buildIndex, LoadSceneMode mode) {
     World* world = World::Current();
@@ -124,7 +128,9 @@ void SceneManager::ProcessPendingLoads() {
     }
 }
 
-void SceneManager::ResetPending() { Pending().clear(); }
+void SceneManager::ResetPending() {
+    Pending().clear();
+}
 
 Scene* SceneManager::GetActiveScene() {
     World* w = World::Current();
@@ -152,8 +158,8 @@ int SceneManager::sceneCount() {
     World* w = World::Current();
     if (!w) return 0;
     auto scenes = w->LoadedScenes();
-    return static_cast<int>(std::count_if(scenes.begin(), scenes.end(),
-                                          [](Scene* s) { return s->buildIndex() >= 0; }));
+    return static_cast<int>(
+        std::count_if(scenes.begin(), scenes.end(), [](Scene* s) { return s->buildIndex() >= 0; }));
 }
 
 void SceneManager::MergeScenes(Scene* source, Scene* destination) {

@@ -5,13 +5,13 @@ namespace engine {
 
 class Time {
 public:
-    static double time;                 // scaled game time of this frame
-    static double deltaTime;            // scaled delta of this frame (fixedDeltaTime in fixed steps)
+    static double time;       // scaled game time of this frame
+    static double deltaTime;  // scaled delta of this frame (fixedDeltaTime in fixed steps)
     static double unscaledTime;
     static double unscaledDeltaTime;
     static double realtimeSinceStartup;
     static double timeScale;
-    static double fixedDeltaTime;       // 0.02 s
+    static double fixedDeltaTime;  // 0.02 s
     static double fixedTime;
     static long frameCount;
     static long fixedStepCount;

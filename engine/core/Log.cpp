@@ -23,9 +23,12 @@ LogState& State() {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -70,7 +73,9 @@ void Log::SetStderrEnabled(bool enabled) {
     state.stderrEnabled = enabled;
 }
 
-FileLogSink::FileLogSink(const std::string& path) { file_ = std::fopen(path.c_str(), "a"); }
+FileLogSink::FileLogSink(const std::string& path) {
+    file_ = std::fopen(path.c_str(), "a");
+}
 
 FileLogSink::~FileLogSink() {
     if (file_) std::fclose(file_);
@@ -94,7 +99,9 @@ std::vector<CaptureSink::Entry> CaptureSink::Entries() const {
     return entries_;
 }
 
-bool CaptureSink::Contains(std::string_view message) const { return Count(message) > 0; }
+bool CaptureSink::Contains(std::string_view message) const {
+    return Count(message) > 0;
+}
 
 bool CaptureSink::Contains(LogLevel level, std::string_view message) const {
     std::lock_guard lock(mutex_);
@@ -120,8 +127,12 @@ void CaptureSink::Clear() {
     entries_.clear();
 }
 
-ScopedLogCapture::ScopedLogCapture() : sink_(std::make_shared<CaptureSink>()) { Log::AddSink(sink_); }
+ScopedLogCapture::ScopedLogCapture() : sink_(std::make_shared<CaptureSink>()) {
+    Log::AddSink(sink_);
+}
 
-ScopedLogCapture::~ScopedLogCapture() { Log::RemoveSink(sink_); }
+ScopedLogCapture::~ScopedLogCapture() {
+    Log::RemoveSink(sink_);
+}
 
 }  // namespace engine

@@ -14,9 +14,8 @@ namespace engine {
 
 namespace {
 bool LooksLikeId(const std::string& text) {
-    return text.size() == 32 && std::all_of(text.begin(), text.end(), [](unsigned char c) {
-               return std::isxdigit(c) != 0;
-           });
+    return text.size() == 32 && std::all_of(text.begin(), text.end(),
+                                            [](unsigned char c) { return std::isxdigit(c) != 0; });
 }
 }  // namespace
 
@@ -33,7 +32,9 @@ std::string DeviceInfo::Id() {
     return id;
 }
 
-std::string DeviceInfo::Model() { return "Desktop"; }
+std::string DeviceInfo::Model() {
+    return "Desktop";
+}
 
 std::string DeviceInfo::Name() {
     char host[256] = {};

@@ -65,7 +65,9 @@ WaitForSecondsRealtime::WaitForSecondsRealtime(double seconds) {
     wait.ready = [until] { return Time::realtimeSinceStartup >= until; };
 }
 
-WaitUntil::WaitUntil(std::function<bool()> condition) { wait.ready = std::move(condition); }
+WaitUntil::WaitUntil(std::function<bool()> condition) {
+    wait.ready = std::move(condition);
+}
 
 WaitWhile::WaitWhile(std::function<bool()> condition) {
     wait.ready = [c = std::move(condition)] { return !c(); };

@@ -40,8 +40,8 @@ public:
     struct promise_type {
         Wait wait;
         bool done = false;
-        Handle child;         // a nested routine this one waits for
-        Handle parent;        // set while nested
+        Handle child;   // a nested routine this one waits for
+        Handle parent;  // set while nested
         std::string ownerName;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }

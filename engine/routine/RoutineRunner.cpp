@@ -8,7 +8,9 @@
 
 namespace engine {
 
-RoutineRunner::~RoutineRunner() { StopEverything(); }
+RoutineRunner::~RoutineRunner() {
+    StopEverything();
+}
 
 std::uint64_t RoutineRunner::Start(Component* owner, Routine routine) {
     Routine::Handle h = routine.Release();
@@ -85,7 +87,8 @@ void RoutineRunner::Resume(ResumePhase phase) {
     ids.reserve(running_.size());
     for (auto& r : running_) ids.push_back(r.id);
     for (auto id : ids) {
-        auto it = std::find_if(running_.begin(), running_.end(), [id](auto& r) { return r.id == id; });
+        auto it =
+            std::find_if(running_.begin(), running_.end(), [id](auto& r) { return r.id == id; });
         if (it == running_.end()) continue;
         bool ownerGone = it->owner && (!it->ownerLife->alive || !it->owner->isActiveAndEnabled());
         if (ownerGone) {
@@ -131,7 +134,8 @@ void InvokeRunner::Run(double now) {
     for (auto& e : entries_)
         if (!e.cancelled && e.due <= now) due.push_back(e.id);
     for (auto id : due) {
-        auto it = std::find_if(entries_.begin(), entries_.end(), [id](auto& e) { return e.id == id; });
+        auto it =
+            std::find_if(entries_.begin(), entries_.end(), [id](auto& e) { return e.id == id; });
         if (it == entries_.end() || it->cancelled || !it->ownerLife->alive) continue;
         auto call = it->call;
         Component* owner = it->owner;

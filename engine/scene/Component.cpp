@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Component::~Component() { life_->alive = false; }
+Component::~Component() {
+    life_->alive = false;
+}
 
 std::string_view Component::ShortTypeName() const {
     std::string_view full = TypeName();
@@ -14,14 +16,18 @@ std::string_view Component::ShortTypeName() const {
     return dot == std::string_view::npos ? full : full.substr(dot + 1);
 }
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 const std::string& Component::name() const {
     static const std::string none;
     return gameObject_ ? gameObject_->name : none;
 }
 
-std::string Component::Describe() const { return name() + " (" + std::string(TypeName()) + ")"; }
+std::string Component::Describe() const {
+    return name() + " (" + std::string(TypeName()) + ")";
+}
 
 void Component::SetEnabled(bool value) {
     if (World* w = World::Current()) {

@@ -16,10 +16,12 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Ref.h"
 
-#define ENGINE_COMPONENT(FullName)                                          \
-public:                                                                     \
-    static constexpr std::string_view kTypeName = FullName;                 \
-    std::string_view TypeName() const override { return kTypeName; }
+#define ENGINE_COMPONENT(FullName)                          \
+public:                                                     \
+    static constexpr std::string_view kTypeName = FullName; \
+    std::string_view TypeName() const override {            \
+        return kTypeName;                                   \
+    }
 
 namespace engine {
 

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-bool IsDestroyPending(const Component* component) { return component->IsDestroyPending(); }
+bool IsDestroyPending(const Component* component) {
+    return component->IsDestroyPending();
+}
 
 GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {}
 

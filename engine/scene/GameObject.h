@@ -57,7 +57,8 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDestroyPending(c.get())) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDestroyPending(c.get()))
+                out.push_back(t);
         return out;
     }
     template <class T>
@@ -102,7 +103,8 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return nullptr;
     if (T* own = GetComponent<T>()) return own;
     for (Transform* child : transform_.children())
-        if (T* found = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return found;
+        if (T* found = child->gameObject()->GetComponentInChildren<T>(includeInactive))
+            return found;
     return nullptr;
 }
 

@@ -18,7 +18,9 @@ void Prefabs::Register(const std::string& path, PrefabBuilder builder) {
     Registry()[path] = std::move(builder);
 }
 
-bool Prefabs::Exists(const std::string& path) { return Registry().count(path) > 0; }
+bool Prefabs::Exists(const std::string& path) {
+    return Registry().count(path) > 0;
+}
 
 GameObject* Prefabs::Instantiate(const std::string& path, Transform* parent) {
     World* world = World::Current();

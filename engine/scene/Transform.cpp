@@ -97,7 +97,9 @@ Vector3 Transform::lossyScale() const {
     return s;
 }
 
-float Transform::rotation() const { return localRotation + (parent_ ? parent_->rotation() : 0.0f); }
+float Transform::rotation() const {
+    return localRotation + (parent_ ? parent_->rotation() : 0.0f);
+}
 
 void Transform::SetRotation(float worldDegrees) {
     localRotation = worldDegrees - (parent_ ? parent_->rotation() : 0.0f);

@@ -24,18 +24,21 @@ World::~World() {
     g_current = previous_;
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() {
+    return g_current;
+}
 
 void World::SafeCall(Component* component, const char* hook, const std::function<void()>& call) {
     try {
         call();
     } catch (const std::exception& e) {
         Log::Error(std::string("Exception in ") +
-                   (component ? std::string(component->TypeName()) : std::string("?")) + "." + hook +
-                   ": " + e.what());
+                   (component ? std::string(component->TypeName()) : std::string("?")) + "." +
+                   hook + ": " + e.what());
     } catch (...) {
         Log::Error(std::string("Exception in ") +
-                   (component ? std::string(component->TypeName()) : std::string("?")) + "." + hook);
+                   (component ? std::string(component->TypeName()) : std::string("?")) + "." +
+                   hook);
     }
 }
 
@@ -85,8 +88,7 @@ void World::DontDestroyOnLoad(GameObject* object) {
 
 void World::CollectSubtree(GameObject* root, std::vector<GameObject*>& out) const {
     out.push_back(root);
-    for (Transform* child : root->transform()->children())
-        CollectSubtree(child->gameObject(), out);
+    for (Transform* child : root->transform()->children()) CollectSubtree(child->gameObject(), out);
 }
 
 void World::MoveToScene(GameObject* root, Scene* destination) {
@@ -106,7 +108,8 @@ void World::UnloadScene(Scene* scene) {
     if (!scene) return;
     auto roots = scene->GetRootGameObjects();
     for (GameObject* root : roots) DestroyNow(root);
-    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == scene; });
+    auto it =
+        std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == scene; });
     if (it == scenes_.end()) return;
     (*it)->loaded_ = false;
     if (active_ == scene) active_ = nullptr;
@@ -124,7 +127,9 @@ void World::MergeScenes(Scene* source, Scene* destination) {
 
 // ---- construction and waking ----
 
-void World::BeginConstruction(Scene* target) { constructionTargets_.push_back(target); }
+void World::BeginConstruction(Scene* target) {
+    constructionTargets_.push_back(target);
+}
 
 void World::EndConstruction() {
     if (constructionTargets_.empty()) return;
@@ -137,9 +142,10 @@ void World::EndConstruction() {
 }
 
 GameObject* World::CreateObjectIn(Scene* scene, const std::string& name, GameObject* parent) {
-    if (!scene) scene = !constructionTargets_.empty() && constructionTargets_.back()
-                            ? constructionTargets_.back()
-                            : active_;
+    if (!scene)
+        scene = !constructionTargets_.empty() && constructionTargets_.back()
+                    ? constructionTargets_.back()
+                    : active_;
     if (!scene) scene = CreateScene("Untitled", -1);
     auto owned = std::make_unique<GameObject>(name);
     GameObject* raw = owned.get();
@@ -335,7 +341,9 @@ std::vector<Live> WithLife(const std::vector<Component*>& list) {
     for (Component* c : list) out.push_back({c, c->LivenessBlock()});
     return out;
 }
-bool Runs(const Live& l) { return l.life->alive && l.c->isActiveAndEnabled() && !l.c->IsDestroyed(); }
+bool Runs(const Live& l) {
+    return l.life->alive && l.c->isActiveAndEnabled() && !l.c->IsDestroyed();
+}
 }  // namespace
 
 void World::RunStarts() {

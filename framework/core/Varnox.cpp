@@ -74,7 +74,9 @@ void Varnox::SaveIfDirty() {
     if (SaveController::dirty) SaveManager::Serialize();
 }
 
-void Varnox::OnApplicationQuit() { SaveIfDirty(); }
+void Varnox::OnApplicationQuit() {
+    SaveIfDirty();
+}
 
 void Varnox::OnApplicationPause(bool paused) {
     if (paused) SaveIfDirty();

@@ -5,8 +5,12 @@
 
 namespace Quorlin::VarnoxFramework {
 
-void SaveManagerInitializator::Awake() { SaveManager::Initialize(); }
+void SaveManagerInitializator::Awake() {
+    SaveManager::Initialize();
+}
 
-void SaveManagerInitializator::Start() { engine::Object::Destroy(gameObject()); }
+void SaveManagerInitializator::Start() {
+    engine::Object::Destroy(gameObject());
+}
 
 }  // namespace Quorlin::VarnoxFramework

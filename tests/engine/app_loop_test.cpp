@@ -51,7 +51,8 @@ TEST_F(AppLoopTest, MainLoopTimerFiresOnceAfterItsSpanAndRestartMovesIt) {
 
 TEST_F(AppLoopTest, ActionsPostedFromAnotherThreadRunOnTheMainLoop) {
     std::thread::id ranOn;
-    std::thread worker([&] { app().mainThread().Post([&] { ranOn = std::this_thread::get_id(); }); });
+    std::thread worker(
+        [&] { app().mainThread().Post([&] { ranOn = std::this_thread::get_id(); }); });
     worker.join();
     StepFrames(1);
     EXPECT_EQ(ranOn, std::this_thread::get_id());

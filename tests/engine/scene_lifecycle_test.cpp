@@ -66,7 +66,8 @@ TEST_F(SceneTest, LoadCreatesEveryObjectBeforeAnyAwakeThenWakesObjectByObject) {
         s.CreateObject("B")->AddComponent<Recorder>("b");
     });
     LoadScene(90);
-    EXPECT_EQ(g_trace, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    EXPECT_EQ(g_trace,
+              (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
     EXPECT_TRUE(GameObject::Find("A")->GetComponent<Recorder>()->sawOther);
 
     // Start runs on the next frame, before the first Update, never inside the load.
@@ -106,7 +107,8 @@ TEST_F(SceneTest, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     GameObject::Create("good")->AddComponent<Recorder>("good");
     StepFrames(2);
     EXPECT_EQ(std::count(g_trace.begin(), g_trace.end(), "good.Update"), 2);
-    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "Exception in Tests.Recorder.Update: boom"));
+    EXPECT_TRUE(
+        logs().Contains(engine::LogLevel::Error, "Exception in Tests.Recorder.Update: boom"));
 }
 
 TEST_F(SceneTest, InactiveObjectsWakeWhenActivatedAndFindsSkipThem) {
@@ -151,9 +153,8 @@ TEST_F(SceneTest, SingleLoadReplacesScenesButSurvivorsStay) {
 
 TEST_F(SceneTest, AdditiveLoadWithActivationHeldThenMerged) {
     engine::SceneManager::Register(93, "Boot", [](Scene& s) { s.CreateObject("BootThing"); });
-    engine::SceneManager::Register(94, "Game", [](Scene& s) {
-        s.CreateObject("GameThing")->AddComponent<Recorder>("game");
-    });
+    engine::SceneManager::Register(
+        94, "Game", [](Scene& s) { s.CreateObject("GameThing")->AddComponent<Recorder>("game"); });
     Scene* boot = LoadScene(93);
     auto op = engine::SceneManager::LoadSceneAsync(94, engine::LoadSceneMode::Additive);
     op->allowSceneActivation = false;

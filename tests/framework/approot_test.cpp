@@ -40,8 +40,8 @@ namespace {
 using Quorlin::CentrilizedManager::VarnoxManager;
 using Quorlin::VarnoxFramework::Varnox;
 using Tests::Scenes::CounterManager;
-using Tests::Scenes::Plain;
 using Tests::Scenes::OtherTool;
+using Tests::Scenes::Plain;
 using Tests::Scenes::ToolA;
 
 class AppRootTest : public tofflins::test::AppFixture {};
