@@ -11,6 +11,14 @@
 //   };
 //
 // Every codec (JSON, XML) walks that description with ForEachField.
+//
+// XML writes a record's properties: the element name is the property over the
+// field, by default the field name with a leading underscore dropped and the
+// first letter upper-case ("_nombre" -> "Nombre"), in described order. Where
+// the XML form differs, say so on the field: .Property("Other") names the
+// property, .PropertyOrder(n) places it (give every field of the record an
+// order then; ties keep described order). A field type derived from FieldInfo
+// may carry its own `property` and `propertyOrder` members instead.
 
 #include <string_view>
 #include <tuple>
@@ -24,11 +32,24 @@ struct FieldInfo {
     using MemberType = Member;
     std::string_view name;
     Member Record::*member;
+    std::string_view property = {};  // empty: the property name implied by `name`
+    int propertyOrder = -1;          // negative: the described place
+
+    constexpr FieldInfo Property(std::string_view propertyName) const {
+        FieldInfo copy = *this;
+        copy.property = propertyName;
+        return copy;
+    }
+    constexpr FieldInfo PropertyOrder(int order) const {
+        FieldInfo copy = *this;
+        copy.propertyOrder = order;
+        return copy;
+    }
 };
 
 template <class Record, class Member>
 constexpr FieldInfo<Record, Member> Field(std::string_view name, Member Record::*member) {
-    return {name, member};
+    return {name, member, {}, -1};
 }
 
 template <class... Fields>
