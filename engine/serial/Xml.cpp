@@ -28,6 +28,13 @@ void XmlWriteTextElement(XmlWriter& writer, std::string_view element, std::strin
     writer.Close();
 }
 
+std::string_view XmlTrim(std::string_view text) {
+    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && space(text.front())) text.remove_prefix(1);
+    while (!text.empty() && space(text.back())) text.remove_suffix(1);
+    return text;
+}
+
 bool ParseXml(std::string_view text, pugi::xml_document& document, std::string* error) {
     // Keep a text that is all white space ("<Texto>  </Texto>"); line ends
     // fold as in any XML reader (a CR the writer kept is a reference).

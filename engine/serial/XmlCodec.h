@@ -14,11 +14,11 @@
 //   vector<X>             "ArrayOf" + X's name, one child per element named
 //                         after X
 //   optional<X>           absent: left out of a record, xsi:nil elsewhere
-//   records               T::kTypeName; one child per property in property
-//                         order (see XmlFields.h); unknown children ignored,
-//                         missing ones keep their value
-//   shared_ptr<T>,        T, or one of the types listed in T::XmlDerived,
-//   unique_ptr<T>         which is written with xsi:type="<its kTypeName>"
+//   records               XmlTypeName (T::kTypeName); one child per property
+//                         in property order (see XmlFields.h); unknown
+//                         children ignored, missing ones keep their value
+//   shared_ptr<T>,        T, or one of XmlDerivedTypes (T::XmlDerived), which
+//   unique_ptr<T>         is written with xsi:type="<its type name>"
 
 #include <array>
 #include <concepts>
@@ -48,11 +48,34 @@ struct XmlCodec {
     static_assert(sizeof(T) == 0, "this type has no XML form; describe it with Fields()");
 };
 
+// The element name of a record type (roots and list items): T::kTypeName, or
+// a specialisation of this for a record that cannot carry one.
+template <class T>
+struct XmlTypeName {
+    static std::string_view Get() { return T::kTypeName; }
+};
+
+// The records derived from T that a list of T may hold: T::XmlDerived (a
+// std::tuple of them), or a specialisation of this.
+template <class T>
+struct XmlDerivedTypes {
+    using type = std::tuple<>;
+};
+template <class T>
+requires requires {
+    typename T::XmlDerived;
+}
+struct XmlDerivedTypes<T> {
+    using type = typename T::XmlDerived;
+};
+
 // "ArrayOfString" from "string".
 std::string XmlArrayName(std::string_view itemName);
 // The error for a text that is not a `typeName`.
 std::string XmlValueError(std::string_view text, std::string_view typeName);
 void XmlWriteTextElement(XmlWriter& writer, std::string_view element, std::string_view text);
+// `text` without XML white space at either end.
+std::string_view XmlTrim(std::string_view text);
 
 // Whether a record writes the property at all: absent values are left out.
 template <class T>
@@ -173,25 +196,30 @@ struct XmlCodec<std::string> {
     }
 };
 
-// A member name; a value without one is written as its number, which reads back.
-template <NamedEnum E>
+// Enumerations are written by member name. By default the names come from
+// EnumNames (EnumNames.h); specialise XmlEnumText for an enumeration that
+// names its members otherwise.
+template <class E>
+struct XmlEnumText {
+    static std::string Name(E value) { return std::string(EnumName(value)); }
+    static std::optional<E> Parse(std::string_view name) { return ParseEnumName<E>(name); }
+};
+
+// A value without a member name is written as its number, which reads back.
+template <class E>
+requires std::is_enum_v<E>
 struct XmlCodec<E> {
     using Underlying = std::underlying_type_t<E>;
     static constexpr bool kComplex = false;
     static void Write(XmlWriter& writer, std::string_view element, E value) {
-        std::string_view name = EnumName(value);
-        XmlWriteTextElement(
-            writer, element,
-            name.empty() ? std::to_string(static_cast<Underlying>(value)) : std::string(name));
+        std::string name = XmlEnumText<E>::Name(value);
+        if (name.empty()) name = std::to_string(static_cast<Underlying>(value));
+        XmlWriteTextElement(writer, element, name);
     }
     static bool Read(const pugi::xml_node& element, E& out, std::string& error) {
         std::string text = XmlNodes::Text(element);
-        auto start = text.find_first_not_of(" \t\r\n");
-        auto end = text.find_last_not_of(" \t\r\n");
-        std::string_view name = start == std::string::npos
-                                    ? std::string_view()
-                                    : std::string_view(text).substr(start, end - start + 1);
-        if (auto member = ParseEnumName<E>(name)) {
+        std::string_view name = XmlTrim(text);
+        if (auto member = XmlEnumText<E>::Parse(name)) {
             out = *member;
             return true;
         }
@@ -307,7 +335,7 @@ struct XmlCodec<std::vector<T>> {
 template <Described T>
 struct XmlCodec<T> {
     static constexpr bool kComplex = true;
-    static std::string TypeName() { return std::string(T::kTypeName); }
+    static std::string TypeName() { return std::string(XmlTypeName<T>::Get()); }
     static void Write(XmlWriter& writer, std::string_view element, const T& record) {
         writer.Open(element);
         WriteProperties(writer, record);
@@ -344,6 +372,9 @@ concept XmlHasDerived = requires {
 // An element of a list of records that may hold derived records.
 template <class Pointer, Described T>
 struct XmlPointerCodec {
+    using Derived = typename XmlDerivedTypes<T>::type;
+    static_assert(std::tuple_size_v<Derived> == 0 || std::is_polymorphic_v<T>,
+                  "a record with derived records needs a virtual destructor");
     static constexpr bool kComplex = true;
     static std::string TypeName() { return XmlCodec<T>::TypeName(); }
 
@@ -371,19 +402,17 @@ struct XmlPointerCodec {
             return true;
         }
         std::string_view type = XmlNodes::XsiType(element);
-        if (type.empty() || type == T::kTypeName) return ReadAs<T>(element, out, error);
-        if constexpr (XmlHasDerived<T>) {
-            bool found = false, ok = false;
-            auto tryRead = [&]<class D>(std::type_identity<D>) {
-                if (found || type != D::kTypeName) return;
-                found = true;
-                ok = ReadAs<D>(element, out, error);
-            };
-            [&]<class... D>(std::type_identity<std::tuple<D...>>) {
-                (tryRead(std::type_identity<D>{}), ...);
-            }(std::type_identity<typename T::XmlDerived>{});
-            if (found) return ok;
-        }
+        if (type.empty() || type == XmlTypeName<T>::Get()) return ReadAs<T>(element, out, error);
+        bool found = false, ok = false;
+        auto tryRead = [&]<class D>(std::type_identity<D>) {
+            if (found || type != XmlTypeName<D>::Get()) return;
+            found = true;
+            ok = ReadAs<D>(element, out, error);
+        };
+        [&]<class... D>(std::type_identity<std::tuple<D...>>) {
+            (tryRead(std::type_identity<D>{}), ...);
+        }(std::type_identity<Derived>{});
+        if (found) return ok;
         error = "unknown xsi:type \"" + std::string(type) + "\"";
         return false;
     }
@@ -394,7 +423,7 @@ private:
         const D* derived = dynamic_cast<const D*>(&value);
         if (!derived) return false;
         writer.Open(element);
-        writer.Attribute("xsi:type", D::kTypeName);
+        writer.Attribute("xsi:type", XmlTypeName<D>::Get());
         XmlCodec<D>::WriteProperties(writer, *derived);
         writer.Close();
         return true;
