@@ -10,7 +10,8 @@
 // with a window (SetWindowed) the front end draws CurrentShow() and the
 // player closes it.
 //
-// The application key and the user id are kept but never logged.
+// Main loop only. The application key and the user id are kept but never
+// logged.
 
 #include <functional>
 #include <map>
