@@ -364,11 +364,6 @@ struct XmlCodec<T> {
     }
 };
 
-template <class T>
-concept XmlHasDerived = requires {
-    typename T::XmlDerived;
-};
-
 // An element of a list of records that may hold derived records.
 template <class Pointer, Described T>
 struct XmlPointerCodec {
@@ -385,14 +380,10 @@ struct XmlPointerCodec {
             writer.Close();
             return;
         }
-        if constexpr (XmlHasDerived<T>) {
-            static_assert(std::is_polymorphic_v<T>,
-                          "a record with XmlDerived needs a virtual base");
-            bool written = [&]<class... D>(std::type_identity<std::tuple<D...>>) {
-                return (WriteAs<D>(writer, element, *value) || ...);
-            }(std::type_identity<typename T::XmlDerived>{});
-            if (written) return;
-        }
+        bool written = [&]<class... D>(std::type_identity<std::tuple<D...>>) {
+            return (WriteAs<D>(writer, element, *value) || ...);
+        }(std::type_identity<Derived>{});
+        if (written) return;
         XmlCodec<T>::Write(writer, element, *value);
     }
 
