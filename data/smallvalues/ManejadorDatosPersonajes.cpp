@@ -17,7 +17,11 @@ namespace {
 
 // A character's name is its key, so it must not be one the game uses.
 bool UsableName(const std::string& nombre, const char* operation) {
-    if (!nombre.empty() && !ManejadorDatos::EsClaveReservada(nombre)) return true;
+    if (nombre.empty()) {
+        Log::Warning(std::string(operation) + ": a character needs a name");
+        return false;
+    }
+    if (!ManejadorDatos::EsClaveReservada(nombre)) return true;
     Log::Warning(std::string(operation) + ": \"" + nombre +
                  "\" cannot name a character, the game keeps that key for itself");
     return false;
