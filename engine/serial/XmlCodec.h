@@ -9,7 +9,7 @@
 //   float, double         "float", "double" (see XmlText.h)
 //   std::string           "string"
 //   DateTime              "dateTime"
-//   named enums           member name (see EnumNames.h)
+//   enumerations          member name (EnumNames.h, or XmlEnumText below)
 //   Vector3, Color        "Vector3" (x, y, z), "Color" (r, g, b, a)
 //   vector<X>             "ArrayOf" + X's name, one child per element named
 //                         after X
