@@ -1,0 +1,102 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/input/Screen.h"
+#include "engine/scene/World.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystems.h"
+
+namespace engine::ui {
+
+namespace {
+Canvas* EnabledCanvasAbove(const Canvas* canvas) {
+    for (Transform* t = canvas->transform()->parent(); t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && c->enabled()) return c;
+    return nullptr;
+}
+}  // namespace
+
+RectTransform* Canvas::rectTransform() {
+    return RectTransform::Of(gameObject());
+}
+
+bool Canvas::isRootCanvas() const {
+    return EnabledCanvasAbove(this) == nullptr;
+}
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* c = this;
+    while (Canvas* up = EnabledCanvasAbove(c)) c = up;
+    return c;
+}
+
+int Canvas::effectiveSortingOrder() const {
+    if (overrideSorting) return sortingOrder;
+    Canvas* up = EnabledCanvasAbove(this);
+    return up ? up->effectiveSortingOrder() : sortingOrder;
+}
+
+const Camera* Canvas::eventCamera() const {
+    const Canvas* root = this;
+    while (Canvas* up = EnabledCanvasAbove(root)) root = up;
+    switch (root->renderMode) {
+        case RenderMode::ScreenSpaceOverlay:
+            return nullptr;
+        case RenderMode::ScreenSpaceCamera:
+            return root->worldCamera.get();
+        case RenderMode::WorldSpace:
+            return root->worldCamera ? root->worldCamera.get() : Camera::main();
+    }
+    return nullptr;
+}
+
+bool Canvas::drawsAsOverlay() const {
+    const Canvas* root = this;
+    while (Canvas* up = EnabledCanvasAbove(root)) root = up;
+    return root->renderMode == RenderMode::ScreenSpaceOverlay ||
+           (root->renderMode == RenderMode::ScreenSpaceCamera && !root->worldCamera);
+}
+
+Rect Canvas::pixelRect() const {
+    return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+void Canvas::UpdatePose() {
+    if (!gameObject() || !isRootCanvas() || renderMode == RenderMode::WorldSpace) return;
+    auto* scaler = GetComponent<CanvasScaler>();
+    int w = Screen::width(), h = Screen::height();
+    scaleFactor_ = scaler && scaler->enabled() ? scaler->ComputeScaleFactor(w, h) : 1.0f;
+    RectTransform* rt = rectTransform();
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta({w / scaleFactor_, h / scaleFactor_});
+    Transform* t = transform();
+    t->localRotation = 0;
+    const Camera* cam = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr;
+    if (!cam) {
+        t->localScale = {scaleFactor_, scaleFactor_, 1};
+        t->SetPosition({w / 2.0f, h / 2.0f, 0});
+        return;
+    }
+    float k = scaleFactor_ * cam->unitsPerPixel();
+    t->localScale = {k, k, k};
+    Vector3 eye = cam->transform()->position();
+    t->SetPosition({eye.x, eye.y, eye.z + planeDistance});
+}
+
+void Canvas::ForceUpdateCanvases() {
+    for (Canvas* c : Object::FindObjectsOfType<Canvas>())
+        if (c->enabled()) c->UpdatePose();
+    LayoutRebuilder::RebuildAll();
+}
+
+void Canvas::Awake() {
+    UiSystems::EnsureInstalled();
+    UpdatePose();
+}
+
+void Canvas::OnEnable() {
+    UpdatePose();
+}
+
+}  // namespace engine::ui

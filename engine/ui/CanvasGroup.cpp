@@ -1,0 +1,50 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+
+namespace engine::ui {
+
+namespace {
+// Visits the enabled groups from the object up; stops after a group that ignores its parents.
+template <class Visit>
+void ForGroups(const GameObject* object, Visit visit) {
+    for (const Transform* t = object ? object->transform() : nullptr; t; t = t->parent()) {
+        bool stop = false;
+        for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
+            if (!g->enabled()) continue;
+            if (!visit(*g)) return;
+            stop = stop || g->ignoreParentGroups;
+        }
+        if (stop) return;
+    }
+}
+}  // namespace
+
+bool CanvasGroup::IsRaycastLocationValid(Vector2, const Camera*) const {
+    return blocksRaycasts;
+}
+
+float CanvasGroup::AlphaAt(const GameObject* object) {
+    float a = 1;
+    ForGroups(object, [&](const CanvasGroup& g) {
+        a *= std::clamp(g.alpha, 0.0f, 1.0f);
+        return true;
+    });
+    return a;
+}
+
+bool CanvasGroup::InteractableAt(const GameObject* object) {
+    bool ok = true;
+    ForGroups(object, [&](const CanvasGroup& g) { return ok = g.interactable; });
+    return ok;
+}
+
+bool CanvasGroup::BlocksRaycastsAt(const GameObject* object) {
+    bool ok = true;
+    ForGroups(object, [&](const CanvasGroup& g) { return ok = g.blocksRaycasts; });
+    return ok;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,56 @@
+#include "engine/ui/LayoutRebuilder.h"
+
+#include <vector>
+
+#include "engine/scene/World.h"
+#include "engine/ui/ILayoutController.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+namespace {
+
+struct LayoutParts {
+    std::vector<ILayoutElement*> elements;        // pre-order
+    std::vector<ILayoutController*> controllers;  // pre-order
+};
+
+void Collect(GameObject* object, LayoutParts& parts) {
+    if (!object->activeSelf()) return;
+    for (auto& owned : object->components()) {
+        Component* c = owned.get();
+        if (!c->enabled() || c->IsDestroyed()) continue;
+        if (auto* e = dynamic_cast<ILayoutElement*>(c)) parts.elements.push_back(e);
+        if (auto* k = dynamic_cast<ILayoutController*>(c)) parts.controllers.push_back(k);
+    }
+    for (Transform* child : object->transform()->children()) Collect(child->gameObject(), parts);
+}
+
+}  // namespace
+
+void LayoutRebuilder::Rebuild(GameObject* root) {
+    if (!root || !root->activeInHierarchy()) return;
+    LayoutParts parts;
+    Collect(root, parts);
+    if (parts.controllers.empty()) return;
+    for (auto it = parts.elements.rbegin(); it != parts.elements.rend(); ++it)
+        (*it)->CalculateLayoutInputHorizontal();
+    for (ILayoutController* c : parts.controllers) c->SetLayoutHorizontal();
+    for (auto it = parts.elements.rbegin(); it != parts.elements.rend(); ++it)
+        (*it)->CalculateLayoutInputVertical();
+    for (ILayoutController* c : parts.controllers) c->SetLayoutVertical();
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
+    if (root) Rebuild(root->gameObject());
+}
+
+void LayoutRebuilder::RebuildAll() {
+    World* w = World::Current();
+    if (!w) return;
+    for (Scene* scene : w->LoadedScenes())
+        for (GameObject* root : scene->GetRootGameObjects()) Rebuild(root);
+}
+
+}  // namespace engine::ui

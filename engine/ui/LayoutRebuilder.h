@@ -1,0 +1,29 @@
+#pragma once
+// The layout pass. Layouts are rebuilt every frame (before input is handled
+// and again before drawing), so code rarely needs to ask; a rebuild "now"
+// serves code that reads a layout's result in the same frame it changed it.
+//
+// Per axis, widths first: every layout element computes its needs children
+// first, then the controllers set sizes and positions parents first.
+
+namespace engine {
+class GameObject;
+}
+
+namespace engine::ui {
+
+class RectTransform;
+
+class LayoutRebuilder {
+public:
+    static void ForceRebuildLayoutImmediate(RectTransform* root);
+    // Layout runs every frame; kept so code can state its intent.
+    static void MarkLayoutForRebuild(RectTransform*) {}
+    // Every layout of every loaded scene.
+    static void RebuildAll();
+
+private:
+    static void Rebuild(GameObject* root);
+};
+
+}  // namespace engine::ui

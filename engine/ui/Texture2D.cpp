@@ -1,0 +1,44 @@
+#include "engine/ui/Texture2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::ui {
+
+namespace {
+unsigned char ToByte(float v) {
+    float c = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+    return static_cast<unsigned char>(std::nearbyint(c));
+}
+}  // namespace
+
+Texture2D::Texture2D(std::string textureName, int width, int height)
+    : name(std::move(textureName)), width_(std::max(width, 0)), height_(std::max(height, 0)) {}
+
+std::shared_ptr<Texture2D> Texture2D::Create(std::string name, int width, int height) {
+    return std::make_shared<Texture2D>(std::move(name), width, height);
+}
+
+void Texture2D::AllocatePixels() {
+    pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+    if (pixels_.empty() || width_ == 0 || height_ == 0) return {0, 0, 0, 0};
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    const unsigned char* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void Texture2D::SetPixel(int x, int y, Color color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (pixels_.empty()) AllocatePixels();
+    unsigned char* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    p[0] = ToByte(color.r);
+    p[1] = ToByte(color.g);
+    p[2] = ToByte(color.b);
+    p[3] = ToByte(color.a);
+}
+
+}  // namespace engine::ui
