@@ -12,7 +12,7 @@ namespace {
 void LogUnreadable(const std::string& collection, const std::string& name,
                    std::string_view operation) {
     engine::Log::Error("DatabaseManager." + std::string(operation) + ": the stored value of " +
-                       collection + ":" + name + " is not a number; nothing was changed");
+                       collection + ":" + name + " is not a number; it is left as it is");
 }
 
 }  // namespace

@@ -13,7 +13,6 @@ public:
     RecordText idBitacoraLogro;
     int32_t cantidad = 0;
 
-
     static constexpr auto Fields() {
         return engine::serial::Describe(
             RecordField("idBitacoraLogro", &BitacoraLogro::idBitacoraLogro, "IdBitacoraLogro", 0),

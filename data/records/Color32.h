@@ -14,7 +14,6 @@ struct Color32 {
 
     bool operator==(const Color32&) const = default;
 
-
     static constexpr auto Fields() {
         return engine::serial::Describe(
             RecordField("r", &Color32::r, "r", 0), RecordField("g", &Color32::g, "g", 1),

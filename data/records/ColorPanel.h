@@ -12,7 +12,6 @@ public:
     engine::Color color{0, 0, 0, 0};
     int32_t tipoColor = 0;  // 0 normal, 1 skin
 
-
     static constexpr auto Fields() {
         return engine::serial::Describe(
             RecordField("color", &ColorPanel::color, "Color", 0),

@@ -21,7 +21,6 @@ public:
     int32_t recompenzaDCC = 0;
     CoinType tipoMoneda = CoinType::StandardCurrency;
 
-
     static constexpr auto Fields() {
         return engine::serial::Describe(
             RecordField("idDailyTask", &DailyTask::idDailyTask, "IdDailyTask", 0),

@@ -19,7 +19,6 @@ public:
     bool rotado = false;  // mirrored
     engine::Vector3 posicion;
 
-
     static constexpr auto Fields() {
         return engine::serial::Describe(
             RecordField("nombre", &Elemento::nombre, "Nombre", 0),

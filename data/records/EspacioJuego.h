@@ -18,7 +18,6 @@ public:
     Color32 colorCama;
     int32_t numeroCastillo = 0;
 
-
     static constexpr auto Fields() {
         return engine::serial::Describe(
             RecordField("idGato", &EspacioJuego::idGato, "IdGato", 0),

@@ -11,7 +11,6 @@ public:
     int32_t _numeroGato = 0;    // level
     int32_t _posicionGato = 0;  // slot
 
-
     static constexpr auto Fields() {
         return engine::serial::Describe(
             RecordField("_numeroGato", &GatoMerge::_numeroGato, "NumeroGato", 0),

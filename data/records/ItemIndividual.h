@@ -37,7 +37,6 @@ public:
     bool porAd = false;
     TipoItem tipo = TipoItem::Gratis;
 
-
     static constexpr auto Fields() {
         return engine::serial::Describe(
             RecordField("indice", &ItemIndividual::indice, "Indice", 0),

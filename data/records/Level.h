@@ -13,7 +13,6 @@ public:
     int32_t experienceToNextLevel = 0;  // completes the level
     int32_t reward = 0;                 // of the next level-up
 
-
     static constexpr auto Fields() {
         return engine::serial::Describe(
             RecordField("levelNumber", &Level::levelNumber, "LevelNumber", 0),

@@ -24,7 +24,6 @@ public:
     int32_t recompenzaDCC = 0;
     RecordText tituloLogro;
 
-
     static constexpr auto Fields() {
         return engine::serial::Describe(
             RecordField("idLogro", &Logro::idLogro, "IdLogro", 0),

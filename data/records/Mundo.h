@@ -18,7 +18,6 @@ public:
     int32_t _itemsDesbloqueados = 0;  // kept for old saves; always 0
     bool _desbloqueado = false;
 
-
     static constexpr auto Fields() {
         return engine::serial::Describe(
             RecordField("_nombre", &Mundo::_nombre, "Nombre", 0),

@@ -15,7 +15,6 @@ public:
     float y = 0;
     RecordText name;  // the sticker's item name
 
-
     static constexpr auto Fields() {
         return engine::serial::Describe(RecordField("x", &ObjetoDragable::x, "X", 0),
                                         RecordField("y", &ObjetoDragable::y, "Y", 1),

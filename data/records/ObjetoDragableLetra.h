@@ -13,7 +13,6 @@ public:
     RecordText tipoCuadro;  // box style
     RecordText texto;
 
-
     static constexpr auto Fields() {
         return engine::serial::Describe(
             RecordField("x", &ObjetoDragableLetra::x, "X", 0),

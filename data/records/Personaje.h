@@ -22,7 +22,6 @@ public:
     float x = 0;
     float y = 0;
 
-
     static constexpr auto Fields() {
         return engine::serial::Describe(
             RecordField("name", &Personaje::name, "Name", 2),

@@ -20,7 +20,6 @@ public:
     RecordText fondo;                      // background item name
     RecordText piso;                       // floor item name
 
-
     static constexpr auto Fields() {
         return engine::serial::Describe(
             RecordField("personajesLista", &Personajes::personajesLista, "PersonajesLista", 0),

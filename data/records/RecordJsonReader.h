@@ -12,10 +12,12 @@
 
 #include <simdjson.h>
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -54,28 +56,58 @@ private:
 
     template <class T>
     static ErrorCode ReadObject(simdjson::ondemand::object& object, T& record, std::string& where) {
+        size_t next = 0;
         for (auto member : object) {
-            simdjson::ondemand::field field;
-            std::string_view key;
-            ErrorCode code = std::move(member).get(field);
-            if (!code) code = KeyOf(field, key);
-            if (!code) code = ReadMember(field.value(), key, record, where);
+            ErrorCode code = member.error();
+            if (code) return code;
+            // By reference: copying the field out costs more than reading it.
+            simdjson::ondemand::field& field = member.value_unsafe();
+            size_t index = FieldIndex<T>(field, next, code);
+            if (!code && index < kRecordFieldCount<T>) {
+                next = index + 1;
+                code = ReadField(field.value(), index, record, where);
+            }
             if (code) return code;
         }
         return simdjson::SUCCESS;
     }
 
     template <class T>
-    static ErrorCode ReadMember(Value& value, std::string_view key, T& record, std::string& where) {
+    static ErrorCode ReadField(Value& value, size_t index, T& record, std::string& where) {
         ErrorCode code = simdjson::SUCCESS;
-        bool matched = false;
-        engine::serial::ForEachField<T>([&](const auto& field) {
-            if (matched || field.name != key) return;
-            matched = true;
+        VisitRecordField<T>(index, [&](const auto& field) {
             code = ReadValue(value, record.*field.member, where);
             if (code) Locate(where, field.name);
         });
         return code;
+    }
+
+    // The index of the field the member's key names, or the field count for
+    // a key that is not ours. Members usually come in field order, so the
+    // field after the last one matched is tried first, on the raw key.
+    template <class T>
+    static size_t FieldIndex(simdjson::ondemand::field& field, size_t next, ErrorCode& code) {
+        static constexpr auto names = std::apply(
+            [](const auto&... f) { return std::array<std::string_view, sizeof...(f)>{f.name...}; },
+            kRecordFields<T>);
+        if (next < names.size() && RawKeyIs(field, names[next])) return next;
+        std::string_view key;
+        code = KeyOf(field, key);
+        if (code) return names.size();
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (names[i] == key) return i;
+        }
+        return names.size();
+    }
+
+    // Whether the key, as written, is exactly `name` (the padded input can
+    // always be read that far).
+    static bool RawKeyIs(simdjson::ondemand::field& field, std::string_view name) {
+        const char* raw = field.key().raw();
+        for (size_t i = 0; i < name.size(); ++i) {
+            if (raw[i] != name[i]) return false;
+        }
+        return raw[name.size()] == '"';
     }
 
     template <class M>
@@ -125,10 +157,9 @@ private:
             out.reset();
             return simdjson::SUCCESS;
         }
-        typename M::value_type inner{};
-        code = ReadValue(value, inner, where);
-        if (!code) out = std::move(inner);
-        return code;
+        // Read in place; on failure the whole text is refused anyway.
+        if (!out) out.emplace();
+        return ReadValue(value, *out, where);
     }
 
     template <class M>
@@ -136,7 +167,10 @@ private:
         simdjson::ondemand::array array;
         ErrorCode code = value.get_array().get(array);
         if (code) return code;
+        // Lists of a kind tend to keep their length between reads.
+        thread_local size_t lastLength = 0;
         M elements;
+        elements.reserve(lastLength);
         size_t index = 0;
         for (auto entry : array) {
             Value element;
@@ -148,6 +182,7 @@ private:
             }
             ++index;
         }
+        lastLength = elements.size();
         out = std::move(elements);
         return simdjson::SUCCESS;
     }

@@ -65,7 +65,7 @@ private:
     void Record(const T& record) {
         out_.push_back('{');
         bool first = true;
-        engine::serial::ForEachField<T>([&](const auto& field) {
+        VisitRecordFields<T>([&](const auto& field) {
             out_.append(first ? "\"" : ",\"");
             first = false;
             out_.append(field.name);

@@ -14,7 +14,6 @@ public:
     bool desbloqueado = false;
     bool disponibleParaMejorar = false;
 
-
     static constexpr auto Fields() {
         return engine::serial::Describe(
             RecordField("idObjeto", &Upgrade::idObjeto, "IdObjeto", 0),
