@@ -1,5 +1,6 @@
 #include "content/ContentRegistry.h"
 
+#include "content/prefabs/PrivacyPrefabs.h"
 #include "content/scenes/Scenes.h"
 
 namespace content {
@@ -9,6 +10,7 @@ void RegisterContent() {
     if (registered) return;
     registered = true;
     scenes::RegisterBootScene();
+    prefabs::RegisterPrivacyPrefabs();
 }
 
 }  // namespace content

@@ -1,0 +1,11 @@
+#include "framework/privacy/ScreenShape.h"
+
+#include "engine/input/Screen.h"
+
+namespace Quorlin::VarnoxFramework {
+
+bool ScreenShape::IsLandscape() {
+    return engine::Screen::width() > engine::Screen::height();
+}
+
+}  // namespace Quorlin::VarnoxFramework
