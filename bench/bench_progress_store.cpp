@@ -1,5 +1,5 @@
 // The progress store's item operations on the full 1144-item document
-// (~156 KB), each measured beside two floors in the same run: a simdjson DOM
+// (~158 KB), each measured beside two floors in the same run: a simdjson DOM
 // parse of the same text and a plain copy of it. A purchase
 // (ActualizarItemCompra) reads the stored text, parses it into records,
 // marks one item, writes the whole text and stores it; the editor's category
