@@ -4,12 +4,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine::ui {
 
 struct Font {
     std::string name;
     std::string path;  // a TTF/OTF file; empty for the default face
+    // Files tried in order for characters `path` lacks (a CJK face has no Latin digits).
+    std::vector<std::string> fallbackPaths{};
     static std::shared_ptr<Font> Create(std::string name, std::string path = {}) {
         return std::make_shared<Font>(Font{std::move(name), std::move(path)});
     }
