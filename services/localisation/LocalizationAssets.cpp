@@ -61,6 +61,16 @@ std::vector<std::string> ReadValues(const Json& values, const IndexObject& index
     return result;
 }
 
+// The file when it is installed; else empty (logged): the label still names the font and the
+// renderer draws it with its default face.
+std::string InstalledFile(const std::string& file, const std::string& fontName) {
+    std::error_code error;
+    if (file.empty() || std::filesystem::is_regular_file(file, error)) return file;
+    engine::Log::Warning("The font file " + Quoted(file) + " of " + Quoted(fontName) +
+                         " is not installed");
+    return {};
+}
+
 std::optional<std::string> FirstGroup(const engine::Regex& pattern, std::string_view text) {
     auto match = pattern.Match(text);
     if (!match || match->size() < 2 || (*match)[1].empty()) return std::nullopt;
@@ -146,15 +156,17 @@ engine::ui::FontPtr LocalizationAssets::LoadFont(std::string_view assetPath) {
         return nullptr;
     }
     std::string name = TextMember(asset->data, "name");
-    std::string file = TextMember(asset->data, "path");
-    std::error_code error;
-    if (!file.empty() && !std::filesystem::is_regular_file(file, error)) {
-        // The label still names the font; the renderer draws it with its default face.
-        engine::Log::Warning("The font file " + Quoted(file) + " of " + Quoted(name) +
-                             " is not installed");
-        file.clear();
+    if (name.empty()) name = *resource;
+    auto font =
+        engine::ui::Font::Create(name, InstalledFile(TextMember(asset->data, "path"), name));
+    if (auto it = asset->data.find("fallbackPaths"); it != asset->data.end() && it->is_array()) {
+        for (const auto& path : *it) {
+            if (!path.is_string()) continue;
+            std::string file = InstalledFile(path.get<std::string>(), name);
+            if (!file.empty()) font->fallbackPaths.push_back(file);
+        }
     }
-    return engine::ui::Font::Create(name.empty() ? *resource : name, file);
+    return font;
 }
 
 std::shared_ptr<FontMaterialPack> LocalizationAssets::LoadMaterialPack(std::string_view assetPath) {

@@ -8,7 +8,8 @@
 //   fonts                      a language names its fonts by asset path, such as
 //                              "Resources/Lexiwell/Fonts/Latin/DejaVuSans.ttf": the part
 //                              after "Resources/" up to the last "." is the resource
-//                              path of a font asset {"name", "path" of the TTF file};
+//                              path of a font asset {"name", "path" of the TTF file,
+//                              "fallbackPaths" for characters that file lacks};
 //                              the material pack is "MaterialPack" in the rich font's folder.
 
 #include <memory>
