@@ -1,6 +1,7 @@
 #include "content/ContentRegistry.h"
 
 #include "content/prefabs/PrivacyPrefabs.h"
+#include "content/prefabs/WidgetPrefabs.h"
 #include "content/scenes/Scenes.h"
 
 namespace content {
@@ -11,6 +12,7 @@ void RegisterContent() {
     registered = true;
     scenes::RegisterBootScene();
     prefabs::RegisterPrivacyPrefabs();
+    prefabs::RegisterWidgetPrefabs();
 }
 
 }  // namespace content

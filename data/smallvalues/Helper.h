@@ -1,7 +1,7 @@
 #pragma once
 // The game's small helpers: the XML text of records, lists and simple values
-// (kept by the small-value store and the colour picker), and random draws
-// from a list.
+// (kept by the small-value store and the colour picker), random draws from a
+// list, and the short form of big numbers on balance labels.
 
 #include <optional>
 #include <string>
@@ -44,6 +44,12 @@ public:
         }
         return drawn;
     }
+
+    // `number` in fixed-point form with `decimals` digits (clamped to 0..99),
+    // below 1000 as it is (negatives included), else divided by the largest
+    // power of a thousand up to 10^33 with its suffix: "1.23K", "1.50M",
+    // "1000.00d". The unit is chosen before rounding, so 999999 gives "1000.00K".
+    static std::string BigNumberAbbreviation(double number, int decimals);
 
 private:
     static void LogUnreadable(std::string_view source, std::string_view reason);

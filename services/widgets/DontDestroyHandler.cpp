@@ -1,0 +1,25 @@
+#include "services/widgets/DontDestroyHandler.h"
+
+#include "engine/core/StaticReset.h"
+#include "engine/scene/World.h"
+
+engine::Ref<DontDestroyHandler>& DontDestroyHandler::Kept() {
+    static engine::Ref<DontDestroyHandler> _instance;
+    static const bool registered = engine::RegisterStaticReset([] { _instance.reset(); });
+    (void)registered;
+    return _instance;
+}
+
+DontDestroyHandler* DontDestroyHandler::instance() {
+    return Kept().get();
+}
+
+void DontDestroyHandler::Awake() {
+    engine::Ref<DontDestroyHandler>& kept = Kept();
+    if (kept && kept.get() != this) {
+        engine::Object::Destroy(gameObject());
+        return;
+    }
+    kept = this;
+    engine::Object::DontDestroyOnLoad(gameObject());
+}
