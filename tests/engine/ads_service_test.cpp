@@ -131,7 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "rewarded DefaultRewardedVideo/Reward/1"}},
         RewardedPath{
             "closedEarly", "rewardedFirst", {"unavailable", "opened", "started", "closed"}},
-        RewardedPath{"showFailed", "rewardedFirst", {"unavailable", "show failed 3"}}));
+        RewardedPath{"showFailed", "rewardedFirst", {"unavailable", "show failed 3"}}),
+    [](const ::testing::TestParamInfo<RewardedPath>& info) {
+        return std::string(info.param.outcome) + "_" + info.param.order;
+    });
 
 TEST_F(AdServiceTest, RewardedCanTrailTheCloseByTheConfiguredGap) {
     Settings::Override("ads.rewarded.order", "closedFirst");

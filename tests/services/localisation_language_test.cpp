@@ -98,7 +98,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, LocalisationStartTest,
                                            StartCase{"Arabic", "es", 2},  // the legacy key wins
                                            StartCase{nullptr, "ar", 2},
                                            StartCase{"Klingon", nullptr, 0},
-                                           StartCase{nullptr, "xx", 0}));
+                                           StartCase{nullptr, "xx", 0}),
+                         [](const ::testing::TestParamInfo<StartCase>& info) {
+                             return "Case" + std::to_string(info.index);
+                         });
 
 TEST_F(LocalisationLanguageTest, OldLanguageNamesBecomeCodes) {
     EXPECT_EQ(Localization::ConvertOldLanguage("Spanish"), "es");
