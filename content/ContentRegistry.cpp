@@ -1,5 +1,7 @@
 #include "content/ContentRegistry.h"
 
+#include "content/prefabs/AudioPrefabs.h"
+#include "content/prefabs/PopupPrefabs.h"
 #include "content/prefabs/PrivacyPrefabs.h"
 #include "content/prefabs/WidgetPrefabs.h"
 #include "content/scenes/Scenes.h"
@@ -13,6 +15,8 @@ void RegisterContent() {
     scenes::RegisterBootScene();
     prefabs::RegisterPrivacyPrefabs();
     prefabs::RegisterWidgetPrefabs();
+    prefabs::RegisterPopupPrefabs();
+    prefabs::RegisterAudioPrefabs();
 }
 
 }  // namespace content

@@ -1,0 +1,88 @@
+// The settings panel: a card with the title, the music and sound switches
+// with their labels, the credit line and a close button.
+
+#include "content/prefabs/AudioPrefabs.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "services/audio/AudioButtonController.h"
+#include "services/audio/SettingsController.h"
+
+namespace content::prefabs {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::ui::RectTransform;
+
+GameObject* Box(engine::Scene& scene, const char* name, GameObject* parent, Vector2 position,
+                Vector2 size) {
+    GameObject* object = scene.CreateObject(name, parent);
+    RectTransform* rect = RectTransform::Of(object);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return object;
+}
+
+engine::ui::Text* Label(engine::Scene& scene, const char* name, GameObject* parent,
+                        Vector2 position, int fontSize) {
+    auto* text = Box(scene, name, parent, position, {760, 110})->AddComponent<engine::ui::Text>();
+    text->fontSize = fontSize;
+    text->alignment = engine::ui::TextAnchor::MiddleCenter;
+    text->raycastTarget = false;
+    return text;
+}
+
+engine::ui::Button* SwitchButton(engine::Scene& scene, const char* name, GameObject* parent,
+                                 Vector2 position) {
+    GameObject* object = Box(scene, name, parent, position, {200, 200});
+    object->AddComponent<engine::ui::Image>();
+    return object->AddComponent<engine::ui::Button>();
+}
+
+}  // namespace
+
+engine::GameObject* BuildSettingsPanel(engine::Scene& scene) {
+    GameObject* root = scene.CreateObject("SettingsPanel");
+    RectTransform::Of(root)->Stretch();
+    root->AddComponent<engine::ui::Image>()->color = {0.1f, 0.05f, 0.2f, 0.55f};
+    auto* panel = root->AddComponent<SettingsController>();
+    root->AddComponent<AudioButtonController>()->type = AudtioType::Panel;
+    panel->sp_sonidos = {engine::ui::Sprite::Create("sound_on", 200, 200),
+                         engine::ui::Sprite::Create("sound_off", 200, 200)};
+
+    GameObject* card = Box(scene, "Card", root, {0, 0}, {900, 1300});
+    card->AddComponent<engine::ui::Image>()->color = {1, 0.97f, 0.92f, 1};
+    const struct {
+        const char* name;
+        Vector2 position;
+        int size;
+    } labels[] = {{"Title", {0, 540}, 80},         {"MusicLabel", {-180, 300}, 52},
+                  {"SoundsLabel", {-180, 60}, 52}, {"PrivacyPolicy", {0, -160}, 44},
+                  {"Terms", {0, -260}, 44},        {"DevelopedBy", {0, -380}, 36},
+                  {"LanguageLabel", {0, -500}, 44}};
+    for (const auto& l : labels)
+        panel->txt_Settings.emplace_back(Label(scene, l.name, card, l.position, l.size));
+
+    engine::ui::Button* music = SwitchButton(scene, "MusicSwitch", card, {220, 300});
+    panel->img_btn_music = music->GetComponent<engine::ui::Image>();
+    music->onClick.AddPersistentListener(panel->Lifetime(), [panel] { panel->ChangeMusic(); });
+    engine::ui::Button* sounds = SwitchButton(scene, "SoundsSwitch", card, {220, 60});
+    panel->img_btn_sounds = sounds->GetComponent<engine::ui::Image>();
+    sounds->onClick.AddPersistentListener(panel->Lifetime(), [panel] { panel->changeSounds(); });
+
+    engine::ui::Button* close = SwitchButton(scene, "CloseButton", card, {370, 570});
+    auto* closeSound = close->gameObject()->AddComponent<AudioButtonController>();
+    closeSound->type = AudtioType::close;
+    close->onClick.AddPersistentListener(closeSound->Lifetime(), [closeSound, root] {
+        closeSound->PlaySound();
+        root->SetActive(false);
+    });
+    root->SetActive(false);
+    return root;
+}
+
+}  // namespace content::prefabs

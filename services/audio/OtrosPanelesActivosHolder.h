@@ -1,0 +1,20 @@
+#pragma once
+// The bubble game's "another panel lies over the game" flag, as the shared
+// panels reach it without depending on the game. While the flag is set the
+// game neither starts a round on touch nor updates its countdown.
+//
+// The bubble game's GameplayManager derives from this class, sets its own
+// otrosPanelesActivos field in SetOtrosPanelesActivos, and calls
+// Register(this, Lifetime()) in its Awake. Current() is then that manager
+// while it lives, and none once it is destroyed (or before any registered).
+
+#include <memory>
+
+class OtrosPanelesActivosHolder {
+public:
+    virtual ~OtrosPanelesActivosHolder() = default;
+    virtual void SetOtrosPanelesActivos(bool value) = 0;
+
+    static void Register(OtrosPanelesActivosHolder* holder, std::weak_ptr<const void> lifetime);
+    static OtrosPanelesActivosHolder* Current();
+};
