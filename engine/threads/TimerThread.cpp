@@ -92,8 +92,10 @@ void TimerThread::Run() {
             continue;
         }
         auto next = queue_.begin();
-        if (next->first.first > Clock::now()) {
-            wake_.wait_until(lock, next->first.first);
+        // A copy: the entry may be dropped while this thread waits.
+        Clock::time_point due = next->first.first;
+        if (due > Clock::now()) {
+            wake_.wait_until(lock, due);
             continue;
         }
         TimerId id = next->second;

@@ -20,7 +20,9 @@ class Listener : public engine::Component {
     void OnApplicationFocus(bool f) override { events.push_back(f ? "focus" : "blur"); }
     void OnApplicationQuit() override { events.push_back("quit"); }
     int fixedSteps = 0;
-    std::vector<std::string> events;
+    // Outlives the component, so a test can read it after the app has shut down.
+    std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();
+    std::vector<std::string>& events = *log;
 };
 
 class AppLoopTest : public tofflins::test::AppFixture {};
@@ -64,8 +66,9 @@ TEST_F(AppLoopTest, PauseFocusAndQuitReachEveryActiveComponent) {
     app().SetPaused(true);
     app().SetPaused(false);
     app().SetFocused(false);
+    auto events = l->log;
     app().Shutdown();
-    EXPECT_EQ(l->events, (std::vector<std::string>{"pause", "resume", "blur", "quit"}));
+    EXPECT_EQ(*events, (std::vector<std::string>{"pause", "resume", "blur", "quit"}));
 }
 
 }  // namespace
