@@ -177,9 +177,11 @@ void Animator::Sample(double normalizedTime) {
     float at = static_cast<float>(t);
     const unsigned pass = generation_;
     if (s.sampler) World::SafeCall(this, "Sample", [&] { s.sampler(*this, at); });
-    for (const auto& [hash, sampler] : objectSamplers_) {
+    for (const auto& entry : objectSamplers_) {
         if (generation_ != pass) return;
-        if (hash == s.nameHash && sampler) World::SafeCall(this, "Sample", [&] { sampler(at); });
+        const auto& sampler = entry.second;
+        if (entry.first == s.nameHash && sampler)
+            World::SafeCall(this, "Sample", [&] { sampler(at); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ class Runner : public Component {
     Routine WaitsFlag(bool* flag) {
         co_await engine::WaitUntil([flag] { return *flag; });
         steps.push_back("flag");
+    }
+    Routine HoldsShared(std::shared_ptr<int> shared) {
+        co_await engine::WaitUntil([shared] { return *shared > 0; });
+        steps.push_back("shared");
     }
     Routine Unscaled() {
         co_await engine::WaitForSecondsRealtime(0.5);
@@ -109,6 +114,20 @@ TEST_F(RoutineTest, WaitUntilAndUnscaledTime) {
     flag = true;
     StepSeconds(0.6);
     EXPECT_EQ(r->steps, (std::vector<std::string>{"flag", "real"}));
+}
+
+// A lambda built inside a co_await keeps the right count of its captures
+// (some compilers destroy such temporaries twice).
+TEST_F(RoutineTest, WaitConditionsKeepTheirCapturesAlive) {
+    Runner* r = MakeRunner();
+    auto shared = std::make_shared<int>(0);
+    r->StartCoroutine(r->HoldsShared(shared));
+    StepFrames(2);
+    EXPECT_GT(shared.use_count(), 1);
+    *shared = 1;
+    StepFrames(2);
+    EXPECT_EQ(r->steps, std::vector<std::string>{"shared"});
+    EXPECT_EQ(shared.use_count(), 1);
 }
 
 TEST_F(RoutineTest, InvokeRepeatingAndCancel) {
