@@ -3,6 +3,7 @@
 #include "content/prefabs/AudioPrefabs.h"
 #include "content/prefabs/PopupPrefabs.h"
 #include "content/prefabs/PrivacyPrefabs.h"
+#include "content/prefabs/ProgressionPrefabs.h"
 #include "content/prefabs/WidgetPrefabs.h"
 #include "content/scenes/Scenes.h"
 
@@ -17,6 +18,7 @@ void RegisterContent() {
     prefabs::RegisterWidgetPrefabs();
     prefabs::RegisterPopupPrefabs();
     prefabs::RegisterAudioPrefabs();
+    prefabs::RegisterProgressionPrefabs();
 }
 
 }  // namespace content

@@ -1,0 +1,182 @@
+// The reward panels: achievements, the daily tasks of one list and the
+// daily login calendar, each with the button that opens it, and the rows the
+// first two fill themselves with.
+
+#include <string>
+
+#include "content/prefabs/ProgressionPrefabs.h"
+#include "content/prefabs/WidgetPrefabs.h"
+#include "content/prefabs/progression_parts.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "services/audio/AudioManager.h"
+#include "services/progression/AchivementsManager.h"
+#include "services/progression/DailyTasksManager.h"
+#include "services/progression/DailylogManager.h"
+
+namespace content::prefabs {
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using namespace parts;
+
+// Title, description, icon, claim button (currency icon, reward), progress bar:
+// the child order the panels read.
+GameObject* BuildRow(engine::Scene& scene, const char* name, const char* tag) {
+    GameObject* row = Box(scene, name, nullptr, {0, 0}, {900, 170});
+    row->tag = tag;
+    Picture(row, kLight);
+    Label(Box(scene, "Title", row, {-170, 50}, {500, 60}), "", 40);
+    Label(Box(scene, "Description", row, {-170, 0}, {500, 50}), "", 32);
+    Picture(Box(scene, "Icon", row, {-380, 0}, {110, 110}), kGold);
+    GameObject* claim = Box(scene, "Claim", row, {330, 0}, {200, 110});
+    MakeButton(claim, kGold);
+    claim->AddComponent<engine::Animator>()->SetController(
+        Triggers("ClaimButton", {{"isBuy", "Buy", 0.3f}}));
+    Picture(Box(scene, "Currency", claim, {-55, 0}, {60, 60}), kPink);
+    Label(Box(scene, "Reward", claim, {30, 0}, {120, 80}), "", 40);
+    GameObject* bar = BuildProgressBar(scene);
+    bar->transform()->SetParent(row->transform(), false);
+    engine::ui::RectTransform::Of(bar)->SetSizeDelta({500, 36});
+    engine::ui::RectTransform::Of(bar)->SetAnchoredPosition({-170, -55});
+    return row;
+}
+
+// A window over a shade, hidden until its opener shows it; returns the window.
+GameObject* BuildWindow(engine::Scene& scene, GameObject* root, GameObject*& panel) {
+    panel = Fill(scene, "Panel", root);
+    Picture(panel, kShade, true);
+    GameObject* window = Box(scene, "Window", panel, {0, 0}, {960, 1500});
+    Picture(window, kPanel, true);
+    GameObject* close = Box(scene, "Close", window, {420, 690}, {90, 90});
+    MakeButton(close, kPink)->onClick.AddPersistentListener([ref = Ref<GameObject>(panel)] {
+        if (AudioManager* audio = AudioManager::Instance()) audio->sonidoCerrar();
+        if (GameObject* p = ref.get()) p->SetActive(false);
+    });
+    panel->SetActive(false);
+    return window;
+}
+
+GameObject* BuildGrid(engine::Scene& scene, GameObject* window) {
+    GameObject* grid = Box(scene, "Grid", window, {0, -40}, {920, 1240});
+    auto* column = grid->AddComponent<engine::ui::VerticalLayoutGroup>();
+    column->spacing = 16;
+    column->childControlHeight = false;
+    column->childForceExpandHeight = false;
+    return grid;
+}
+
+// The opener shows the panel, plays the open sound and then runs `refresh`.
+template <class Refresh>
+GameObject* BuildOpener(engine::Scene& scene, GameObject* root, GameObject* panel, const char* name,
+                        engine::Vector2 position, Refresh refresh) {
+    GameObject* opener = Box(scene, name, root, position, {150, 150});
+    MakeButton(opener, kGold)
+        ->onClick.AddPersistentListener([ref = Ref<GameObject>(panel), refresh] {
+            if (AudioManager* audio = AudioManager::Instance()) audio->sonidoOpenPanel();
+            if (GameObject* p = ref.get()) p->SetActive(true);
+            refresh();
+        });
+    return opener;
+}
+
+GameObject* BuildDay(engine::Scene& scene, GameObject* grid, int index, DailylogManager* log) {
+    float x = -330.0f + 220.0f * static_cast<float>(index % 4);
+    float y = 250.0f - 300.0f * static_cast<float>(index / 4);
+    GameObject* day = Box(scene, "Day" + std::to_string(index + 1), grid, {x, y}, {200, 260});
+    Picture(day, kLight);
+    Picture(Box(scene, "Currency", day, {0, 30}, {110, 110}), index % 2 == 0 ? kPink : kGold);
+    Label(Box(scene, DailylogManager::kAmountTextName, day, {0, -80}, {190, 60}), "", 40);
+    GameObject* stamp = Box(scene, "Sello", day, {0, 0}, {180, 180});
+    Picture(stamp, {0.85f, 0.2f, 0.35f, 0.8f});
+    stamp->AddComponent<engine::Animator>()->SetController(
+        Triggers("Stamp", {{"isOpen", "Stamped", 0.4f, true}}));
+    stamp->SetActive(false);
+    log->dias.emplace_back(day);
+    log->SelloImg.emplace_back(stamp);
+    return day;
+}
+
+}  // namespace
+
+GameObject* BuildAchievementRow(engine::Scene& scene) {
+    return BuildRow(scene, "AchivementItem", AchivementsManager::kRowTag);
+}
+
+GameObject* BuildDailyTaskRow(engine::Scene& scene) {
+    return BuildRow(scene, "DailyTaskItem", DailyTasksManager::kRowTag);
+}
+
+GameObject* BuildAchievementsPanel(engine::Scene& scene) {
+    GameObject* root = Fill(scene, "Achievements", nullptr);
+    auto* achievements = root->AddComponent<AchivementsManager>();
+    GameObject* panel = nullptr;
+    GameObject* window = BuildWindow(scene, root, panel);
+    achievements->achivementsGrid = BuildGrid(scene, window);
+    achievements->achivementItemPrefab = kAchievementRowPrefab;
+    BuildOpener(scene, root, panel, "OpenAchievements", {430, 500},
+                [ref = Ref<AchivementsManager>(achievements)] {
+                    if (AchivementsManager* a = ref.get()) a->ReloadAchivementItems();
+                });
+    return root;
+}
+
+GameObject* BuildDailyTasksPanel(engine::Scene& scene, TypeDailyTask list) {
+    GameObject* root =
+        Fill(scene, list == TypeDailyTask::Merge ? "DailyTasksMerge" : "DailyTasks", nullptr);
+    auto* tasks = root->AddComponent<DailyTasksManager>();
+    tasks->typeDailyTask = list;
+    GameObject* panel = nullptr;
+    GameObject* window = BuildWindow(scene, root, panel);
+    tasks->dailyTaskGrid = BuildGrid(scene, window);
+    tasks->dailyTaskItemPrefab = kDailyTaskRowPrefab;
+    tasks->dailyTaskText = Label(Box(scene, "Countdown", window, {0, 690}, {700, 80}), "", 40);
+    for (const char* icon : {"HeartsIcon", "StarsIcon", "CatCoinsIcon"}) {
+        tasks->_imgMonedas.push_back(engine::ui::Sprite::Create(icon, 60, 60));
+    }
+    GameObject* opener = BuildOpener(scene, root, panel, "OpenDailyTasks", {430, 320},
+                                     [ref = Ref<DailyTasksManager>(tasks)] {
+                                         if (DailyTasksManager* t = ref.get())
+                                             t->ReloadDailyTaskItems();
+                                     });
+    GameObject* alert = Box(scene, "Alert", opener, {55, 55}, {50, 50});
+    Picture(alert, {0.9f, 0.15f, 0.2f, 1});
+    alert->SetActive(false);
+    tasks->alert_img = alert;
+    return root;
+}
+
+GameObject* BuildDailyLogPanel(engine::Scene& scene) {
+    GameObject* root = Fill(scene, "DailyLog", nullptr);
+    auto* log = root->AddComponent<DailylogManager>();
+    GameObject* panel = nullptr;
+    GameObject* window = BuildWindow(scene, root, panel);
+    log->panelDailyLog = panel;
+    GameObject* days = Box(scene, "Days", window, {0, 150}, {900, 700});
+    for (int i = 0; i < DailylogManager::kDays; ++i) BuildDay(scene, days, i, log);
+    Ref<DailylogManager> ref(log);
+    GameObject* get = Box(scene, "GetReward", window, {-200, -450}, {320, 130});
+    log->getRewardButton = MakeButton(get, kGold);
+    log->getRewardButton->onClick.AddPersistentListener([ref] {
+        if (DailylogManager* l = ref.get()) l->reclamarRewardDiaria();
+    });
+    GameObject* video = Box(scene, "DoubleReward", window, {200, -450}, {320, 130});
+    log->adButton = MakeButton(video, kPink);
+    log->adButton->onClick.AddPersistentListener([ref] {
+        if (DailylogManager* l = ref.get()) l->reclamarRewardDiariaConAd();
+    });
+    log->rewardText = Label(Box(scene, "RewardText", window, {0, -620}, {500, 80}), "", 44);
+    GameObject* opener = Box(scene, "DailyLogButton", root, {430, 140}, {150, 150});
+    MakeButton(opener, kGold)->onClick.AddPersistentListener([ref] {
+        if (AudioManager* audio = AudioManager::Instance()) audio->sonidoOpenPanel();
+        if (DailylogManager* l = ref.get()) l->AbrirDailyLog();
+    });
+    log->dailyLogButton = opener;
+    return root;
+}
+
+}  // namespace content::prefabs
