@@ -1,6 +1,7 @@
 #include "content/ContentRegistry.h"
 
 #include "content/prefabs/AudioPrefabs.h"
+#include "content/prefabs/CrossPromoPrefabs.h"
 #include "content/prefabs/PopupPrefabs.h"
 #include "content/prefabs/PrivacyPrefabs.h"
 #include "content/prefabs/ProgressionPrefabs.h"
@@ -19,6 +20,7 @@ void RegisterContent() {
     prefabs::RegisterPopupPrefabs();
     prefabs::RegisterAudioPrefabs();
     prefabs::RegisterProgressionPrefabs();
+    prefabs::RegisterCrossPromoPrefabs();
 }
 
 }  // namespace content
