@@ -24,6 +24,10 @@ void Toast(int rewardedAdText) {
 
 }  // namespace
 
+void AdManager::Start() {
+    if (ToolAdsManager* ads = Varnox::Ads()) ads->LoadInterstitial();
+}
+
 void AdManager::VerAdCoin(int cantidad, CoinType moneda) {
     amount = cantidad;
     coin = moneda;

@@ -32,6 +32,10 @@ public:
     // Shows an interstitial now when one is ready.
     void showInterstitial();
 
+protected:
+    // Asks for the first interstitial, so one can be ready when wanted.
+    void Start() override;
+
 private:
     engine::Routine MostrarVideo(typeOfAd kind);
     void VideoTerminado(typeOfAd kind, bool completed);

@@ -121,6 +121,25 @@ TEST_F(ChestTest, ADamagedOpeningCountsAsReadyAndIsKept) {
     EXPECT_EQ(PlayerPrefs::GetString(kChestKey, ""), "12:30");
 }
 
+TEST_F(ChestTest, TheDailyGiftAsksForAnInterstitialOnlyWithAnAdFacade) {
+    Build();
+    DailyGiftManager::Instance->TestInterstitial();  // no facade: nothing, and no error
+    EXPECT_FALSE(logs().ContainsSubstring("interstitial"));
+
+    LoadBuiltScene([](engine::Scene& scene) {
+        AddAds(scene);
+        scene.CreateObject("DailyGift")->AddComponent<DailyGiftManager>();
+    });
+    StepFrames(1);
+    DailyGiftManager::Instance->TestInterstitial();
+    EXPECT_TRUE(logs().ContainsSubstring("There are no interstitials available"));
+    StepSeconds(1.1);  // the dispatcher's first interstitial loads
+    DailyGiftManager::Instance->TestInterstitial();
+    EXPECT_TRUE(logs().ContainsSubstring("trying to show inter"));
+    StepSeconds(3.5);
+    EXPECT_TRUE(logs().ContainsSubstring("Was interstitial succesfu? True"));
+}
+
 class FlyingIconTest : public CurrencyTest {};
 
 TEST_F(FlyingIconTest, FliesStraightToItsTargetAtTenUnitsASecondAndGoes) {

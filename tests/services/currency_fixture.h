@@ -20,9 +20,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/core/Varnox.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/ToolAdsManager.h"
 #include "services/audio/AudioManager.h"
 #include "services/currency/CoinController.h"
 #include "services/currency/CurrencyManager.h"
+#include "services/neighbours/AdManager.h"
+#include "services/widgets/UIControllerAdPanel.h"
 #include "services/widgets/UIControllerPanelWarning.h"
 #include "tests/support/AppFixture.h"
 
@@ -93,6 +98,21 @@ protected:
         AddAudio(scene);
         AddToast(scene);
         AddCurrencyManager(scene);
+    }
+
+    // The app root's ad facade over the local ad service, the ad-loading
+    // overlay and the game's ad dispatcher.
+    static void AddAds(engine::Scene& scene) {
+        using namespace Quorlin::VarnoxFramework;
+        engine::GameObject* root = scene.CreateObject("Varnox");
+        auto* varnox = root->AddComponent<Varnox>();
+        auto* facade = scene.CreateObject("Ads", root)->AddComponent<ToolAdsManager>();
+        facade->_adsManager = scene.CreateObject("Wrapper", root)->AddComponent<AdsManager>();
+        varnox->adsManager = facade;
+        engine::GameObject* overlay = scene.CreateObject("AdOverlay");
+        overlay->AddComponent<UIControllerAdPanel>()->_panelAdLoading =
+            scene.CreateObject("Loading", overlay);
+        scene.CreateObject("AdManager")->AddComponent<AdManager>();
     }
 
     static std::string ChangeText(CoinController* label) {

@@ -11,6 +11,7 @@
 #include "services/currency/CurrencyController.h"
 #include "services/currency/PriceCurrencyManager.h"
 #include "services/localisation/IDIOMA.h"
+#include "services/localisation/IdiomaController.h"
 #include "tests/services/currency_fixture.h"
 
 namespace {
@@ -30,6 +31,7 @@ protected:
         CurrencyTest::SetUp();
         LoadBuiltScene([](engine::Scene& scene) {
             BuildBasics(scene);
+            scene.CreateObject("Idioma")->AddComponent<IdiomaController>();
             AddLabel(scene, CoinType::StandardCurrency, "Hearts");
             AddLabel(scene, CoinType::PremiumCurrency, "Stars");
             auto* prices = scene.CreateObject("Prices")->AddComponent<PriceCurrencyManager>();
@@ -80,6 +82,11 @@ TEST_F(HeartsShopTest, TheRowsShowTheirHeartsAndPrices) {
     EXPECT_EQ(prices_->_txtHeartsAmount[1]->text, "500 " + StoreText(1));
     EXPECT_EQ(prices_->_txtHeartPrice[1]->text, "20");
     EXPECT_EQ(prices_->_txtHeartsAmount[0]->text, "100 " + StoreText(1));
+
+    std::string english = StoreText(1);
+    IdiomaController::instance->CambiarIdioma(IdiomaController::ESPAÑOL);
+    ASSERT_NE(StoreText(1), english);
+    EXPECT_EQ(prices_->_txtHeartsAmount[1]->text, "500 " + StoreText(1));
 }
 
 TEST_F(HeartsShopTest, ARowOpensTheConfirmationAndTheConfirmExchangesStarsForHearts) {

@@ -10,13 +10,9 @@
 #include "engine/core/DateTime.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/settings/Settings.h"
-#include "framework/core/Varnox.h"
-#include "services/ads/AdsManager.h"
-#include "services/ads/ToolAdsManager.h"
 #include "services/localisation/IDIOMA.h"
 #include "services/neighbours/AdManager.h"
 #include "services/progression/DailylogManager.h"
-#include "services/widgets/UIControllerAdPanel.h"
 #include "tests/services/progression_fixture.h"
 
 namespace {
@@ -65,20 +61,6 @@ protected:
         });
         StepFrames(1);
         log_ = engine::Object::FindObjectOfType<DailylogManager>(true);
-    }
-
-    // The game's ad dispatcher in the scene, and the app root's ad facade.
-    static void AddAds(engine::Scene& scene) {
-        using namespace Quorlin::VarnoxFramework;
-        GameObject* root = scene.CreateObject("Varnox");
-        auto* varnox = root->AddComponent<Varnox>();
-        auto* facade = scene.CreateObject("Ads", root)->AddComponent<ToolAdsManager>();
-        facade->_adsManager = scene.CreateObject("Wrapper", root)->AddComponent<AdsManager>();
-        varnox->adsManager = facade;
-        GameObject* overlay = scene.CreateObject("AdOverlay");
-        overlay->AddComponent<UIControllerAdPanel>()->_panelAdLoading =
-            scene.CreateObject("Loading", overlay);
-        scene.CreateObject("AdManager")->AddComponent<AdManager>();
     }
 
     int StampsShown() const {
