@@ -24,7 +24,8 @@ using engine::AudioSource;
 using engine::SilentAudio;
 
 void PutLE(std::string& out, std::uint64_t value, int width) {
-    for (int i = 0; i < width; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    for (int i = 0; i < width; ++i)
+        out.push_back(static_cast<char>(i < 8 ? (value >> (8 * i)) & 0xFF : 0));
 }
 
 // A 16-bit mono WAV of silence, 8 kHz.
