@@ -15,6 +15,9 @@ void RegisterContent() {
     if (registered) return;
     registered = true;
     scenes::RegisterBootScene();
+    scenes::RegisterDressUpScene();
+    scenes::RegisterGameplayLoopScene();
+    scenes::RegisterMergeGameScene();
     prefabs::RegisterPrivacyPrefabs();
     prefabs::RegisterWidgetPrefabs();
     prefabs::RegisterPopupPrefabs();

@@ -4,7 +4,13 @@
 namespace content::scenes {
 
 constexpr int kBootScene = 0;
+constexpr int kDressUpScene = 1;
+constexpr int kGameplayLoopScene = 2;
+constexpr int kMergeGameScene = 3;
 
 void RegisterBootScene();
+void RegisterDressUpScene();
+void RegisterGameplayLoopScene();
+void RegisterMergeGameScene();
 
 }  // namespace content::scenes

@@ -1,0 +1,101 @@
+// Build index 1, "DressUp": the first game scene. For now it holds what the
+// app start and the scene switching need: the currency display, the way to
+// the two mini-games, the app start with its age gate, the review prompt,
+// the toast and ad overlay, and the loading panel over everything. The
+// editor, the room and the shops come with their own code.
+
+#include "content/prefabs/AudioPrefabs.h"
+#include "content/prefabs/PrivacyPrefabs.h"
+#include "content/prefabs/ProgressionPrefabs.h"
+#include "content/prefabs/WidgetPrefabs.h"
+#include "content/prefabs/progression_parts.h"
+#include "content/scenes/SceneShell.h"
+#include "content/scenes/Scenes.h"
+#include "engine/app/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/privacy/AgeGate.h"
+#include "services/localisation/IdiomaController.h"
+#include "services/localisation/LocalizedText.h"
+#include "services/scenes/ManejadorURL.h"
+#include "services/scenes/ReviewScript.h"
+#include "services/scenes/introScript.h"
+#include "services/scenes/primeraVez.h"
+
+namespace content::scenes {
+
+namespace {
+
+namespace parts = content::prefabs::parts;
+using engine::GameObject;
+using Quorlin::VarnoxFramework::AgeGate;
+using Shell = SceneShell;
+using SceneName = SceneGameManager::SceneName;
+
+GameObject* ReviewPanel(engine::Scene& scene, GameObject* canvas, ReviewScript* review) {
+    GameObject* panel = parts::Fill(scene, "ReviewPanel", canvas);
+    parts::Picture(panel, parts::kShade, true);
+    GameObject* window = parts::Box(scene, "Window", panel, {0, 0}, {860, 700});
+    parts::Picture(window, parts::kPanel, true);
+    review->tituloReview =
+        parts::Label(parts::Box(scene, "Title", window, {0, 230}, {780, 120}), "", 60);
+    review->textoReview =
+        parts::Label(parts::Box(scene, "Text", window, {0, 40}, {780, 220}), "", 44);
+    review->tituloReview->gameObject()->AddComponent<Lexiwell::LocalizedText>(
+        review->tituloReview.get(), "REVIEW_CONTEXT_0");
+    review->textoReview->gameObject()->AddComponent<Lexiwell::LocalizedText>(
+        review->textoReview.get(), "REVIEW_CONTEXT_1");
+    GameObject* notNow = parts::Box(scene, "NotNowButton", window, {-200, -230}, {320, 130});
+    review->btnCerrar = parts::MakeButton(notNow, parts::kTrack);
+    parts::Label(parts::Fill(scene, "Label", notNow), "X", 48);
+    GameObject* rate = parts::Box(scene, "RateButton", window, {200, -230}, {320, 130});
+    review->btnAceptar = parts::MakeButton(rate, parts::kGold);
+    parts::Label(parts::Fill(scene, "Label", rate), "*****", 48);
+    panel->SetActive(false);
+    return panel;
+}
+
+void BuildDressUpScene(engine::Scene& scene) {
+    prefabs::BuildAudioManager(scene);
+    scene.CreateObject("IdiomaController")->AddComponent<IdiomaController>();
+    prefabs::BuildCurrencyManager(scene);
+
+    GameObject* canvas = Shell::Canvas(scene, "Canvas");
+    GameObject* content = parts::Fill(scene, "DressUpContent", canvas);
+    Shell::Place(prefabs::BuildCoinLabel(scene, CoinType::StandardCurrency), content, {-330, 880});
+    Shell::Place(prefabs::BuildCoinLabel(scene, CoinType::PremiumCurrency), content, {330, 880});
+    GameObject* ageGate = Shell::Adopt(prefabs::BuildAgeGateSlider(scene), canvas);
+    ageGate->SetActive(false);
+    auto* review = scene.CreateObject("ReviewScript")->AddComponent<ReviewScript>();
+    review->reviewPanel = ReviewPanel(scene, canvas, review);
+    Shell::Adopt(prefabs::BuildWarningPanel(scene), canvas);
+    Shell::Adopt(prefabs::BuildAdLoadingPanel(scene), canvas);
+    GameObject* loadingPanel = Shell::LoadingPanel(scene, canvas);
+    Shell::EventSystem(scene);
+
+    // The app start before the switcher, so the first scene report finds analytics started.
+    auto* start = scene.CreateObject("AppStart")->AddComponent<primeraVez>();
+    start->panelAgeGate = ageGate;
+    start->panelLoadingScene = content;
+    // After the gate's own confirm, which stores the age.
+    auto* confirm = ageGate->GetComponent<AgeGate>()->okButton->GetComponent<engine::ui::Button>();
+    confirm->onClick.AddPersistentListener(start->Lifetime(),
+                                           [start] { start->openPanelLoadingScene(); });
+
+    auto* switcher = Shell::Switcher(scene, loadingPanel, SceneName::DressUp);
+    Shell::Button(scene, "BubbleGameButton", content, {0, -480}, "Bubbles", switcher->Lifetime(),
+                  [switcher] { switcher->abrirMiniJuegoBurbujas(); });
+    Shell::Button(scene, "MergeGameButton", content, {0, -680}, "Merge", switcher->Lifetime(),
+                  [switcher] { switcher->abrirMiniJuegoMerge(); });
+    scene.CreateObject("IntroScript")->AddComponent<introScript>();
+    scene.CreateObject("Links")->AddComponent<ManejadorURL>();
+}
+
+}  // namespace
+
+void RegisterDressUpScene() {
+    engine::SceneManager::Register(kDressUpScene, "DressUp", BuildDressUpScene);
+}
+
+}  // namespace content::scenes

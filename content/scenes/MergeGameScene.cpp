@@ -1,0 +1,49 @@
+// Build index 3, "MergeGame": the cat-merge board. For now it holds what the
+// scene switching needs: the cat coins and stars, the way back to the
+// dress-up scene, the toast and ad overlay, and the loading panel. The board
+// and its manager come with the merge game's own code.
+
+#include "content/prefabs/AudioPrefabs.h"
+#include "content/prefabs/ProgressionPrefabs.h"
+#include "content/prefabs/WidgetPrefabs.h"
+#include "content/prefabs/progression_parts.h"
+#include "content/scenes/SceneShell.h"
+#include "content/scenes/Scenes.h"
+#include "engine/app/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "services/localisation/IdiomaController.h"
+
+namespace content::scenes {
+
+namespace {
+
+namespace parts = content::prefabs::parts;
+using engine::GameObject;
+using Shell = SceneShell;
+
+void BuildMergeGameScene(engine::Scene& scene) {
+    prefabs::BuildAudioManager(scene);
+    scene.CreateObject("IdiomaController")->AddComponent<IdiomaController>();
+    prefabs::BuildCurrencyManager(scene);
+
+    GameObject* canvas = Shell::Canvas(scene, "Canvas");
+    GameObject* content = parts::Fill(scene, "MergeContent", canvas);
+    Shell::Place(prefabs::BuildCoinLabel(scene, CoinType::CatCurrency), content, {-330, 880});
+    Shell::Place(prefabs::BuildCoinLabel(scene, CoinType::PremiumCurrency), content, {330, 880});
+    Shell::Adopt(prefabs::BuildWarningPanel(scene), canvas);
+    Shell::Adopt(prefabs::BuildAdLoadingPanel(scene), canvas);
+    GameObject* loadingPanel = Shell::LoadingPanel(scene, canvas);
+    Shell::EventSystem(scene);
+
+    auto* switcher = Shell::Switcher(scene, loadingPanel, SceneGameManager::SceneName::Merge);
+    Shell::Button(scene, "BackButton", content, {0, -780}, "Back", switcher->Lifetime(),
+                  [switcher] { switcher->AbrirEscenaDressup(); });
+}
+
+}  // namespace
+
+void RegisterMergeGameScene() {
+    engine::SceneManager::Register(kMergeGameScene, "MergeGame", BuildMergeGameScene);
+}
+
+}  // namespace content::scenes

@@ -1,0 +1,82 @@
+#include "content/scenes/SceneShell.h"
+
+#include "content/prefabs/progression_parts.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/StandaloneInputModule.h"
+#include "services/scenes/LoadingPanelAnimator.h"
+
+namespace content::scenes {
+
+namespace {
+
+namespace parts = content::prefabs::parts;
+using engine::GameObject;
+
+const engine::Color kLoadingShade{0.16f, 0.1f, 0.24f, 1};
+
+}  // namespace
+
+GameObject* SceneShell::Canvas(engine::Scene& scene, const std::string& name, int sortingOrder) {
+    GameObject* root = scene.CreateObject(name);
+    engine::ui::RectTransform::Of(root);
+    root->AddComponent<engine::ui::Canvas>()->sortingOrder = sortingOrder;
+    root->AddComponent<engine::ui::CanvasScaler>();
+    return root;
+}
+
+GameObject* SceneShell::EventSystem(engine::Scene& scene) {
+    GameObject* object = scene.CreateObject("EventSystem");
+    object->AddComponent<engine::ui::EventSystem>();
+    object->AddComponent<engine::ui::StandaloneInputModule>();
+    return object;
+}
+
+GameObject* SceneShell::LoadingPanel(engine::Scene& scene, GameObject* canvas) {
+    GameObject* panel = parts::Fill(scene, "LoadingScenePanel", canvas);
+    parts::Picture(panel, kLoadingShade, true);  // holds touches back while the scene changes
+    panel->AddComponent<engine::ui::CanvasGroup>();
+    panel->AddComponent<engine::Animator>()->SetController(MakeLoadingPanelAnimatorController());
+    parts::Label(parts::Box(scene, "Dots", panel, {0, 0}, {400, 120}), "...", 96, parts::kLight);
+    panel->SetActive(false);
+    return panel;
+}
+
+SceneGameManager* SceneShell::Switcher(engine::Scene& scene, GameObject* loadingPanel,
+                                       SceneGameManager::SceneName type) {
+    auto* switcher = scene.CreateObject("SceneGameManager")->AddComponent<SceneGameManager>();
+    switcher->_loadingScenePanel = loadingPanel;
+    switcher->mySceneType = type;
+    return switcher;
+}
+
+engine::ui::Button* SceneShell::Button(engine::Scene& scene, const std::string& name,
+                                       GameObject* parent, engine::Vector2 position,
+                                       const std::string& label, std::weak_ptr<const void> lifetime,
+                                       std::function<void()> onClick) {
+    GameObject* object = parts::Box(scene, name, parent, position, {420, 140});
+    auto* button = parts::MakeButton(object, parts::kGold);
+    parts::Label(parts::Fill(scene, "Label", object), label, 48);
+    button->onClick.AddPersistentListener(std::move(lifetime), std::move(onClick));
+    return button;
+}
+
+GameObject* SceneShell::Place(GameObject* root, GameObject* parent, engine::Vector2 position) {
+    root->transform()->SetParent(parent->transform(), false);
+    engine::ui::RectTransform::Of(root)->SetAnchoredPosition(position);
+    return root;
+}
+
+GameObject* SceneShell::Adopt(GameObject* root, GameObject* parent) {
+    root->transform()->SetParent(parent->transform(), false);
+    return root;
+}
+
+}  // namespace content::scenes

@@ -1,0 +1,7 @@
+#include "services/scenes/UrlManager.h"
+
+#include "services/scenes/ManejadorURL.h"
+
+void UrlManager::abrirPrivacyPolicy() {
+    ManejadorURL::OpenSetting(ManejadorURL::kPrivacyPolicySetting);
+}
