@@ -1,0 +1,115 @@
+#include "app/DesktopFrontEnd.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/ads/AdService.h"
+#include "engine/app/Application.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/AdOverlay.h"
+#include "engine/render/Screenshot.h"
+
+namespace app {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kLongestFrame = 0.25;  // a stall (a dragged window) is not played as game time
+
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+}  // namespace
+
+std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Open(engine::Application& app,
+                                                       const Options& options) {
+    if (!engine::render::SdlWindow::DisplayConfigured()) return nullptr;
+    engine::render::WindowOptions windowOptions;
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
+    auto window = engine::render::SdlWindow::Open(windowOptions);
+    if (!window) return nullptr;
+    std::unique_ptr<DesktopFrontEnd> front(new DesktopFrontEnd(app, std::move(window)));
+    engine::Platform::SetSystemBrowserEnabled(true);
+    engine::AdService::Instance().SetWindowed(true);
+    engine::AudioBackend::EnableDevice();
+    front->FollowWindowSize();
+    return front;
+}
+
+DesktopFrontEnd::DesktopFrontEnd(engine::Application& app,
+                                 std::unique_ptr<engine::render::SdlWindow> window)
+    : app_(app),
+      window_(std::move(window)),
+      events_(app, [this] { return std::make_pair(window_->width(), window_->height()); }) {
+    events_.onResized = [this](int w, int h) { window_->KeepAspect(w, h); };
+}
+
+void DesktopFrontEnd::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) events_.Handle(event);
+}
+
+void DesktopFrontEnd::FollowWindowSize() {
+    int w = window_->pixelWidth(), h = window_->pixelHeight();
+    if (w > 0 && h > 0 && (w != engine::Screen::width() || h != engine::Screen::height()))
+        engine::Screen::SetSize(w, h);
+}
+
+void DesktopFrontEnd::DrawFrame() {
+    int w = engine::Screen::width(), h = engine::Screen::height();
+    if (frame_.width() != w || frame_.height() != h) frame_ = engine::Image(w, h);
+    renderer_.Render(frame_);
+    auto show = engine::AdService::Instance().CurrentShow();
+    if (show && !show->Closed()) engine::render::AdOverlay::Draw(frame_, *show);
+    window_->Present(frame_);
+}
+
+void DesktopFrontEnd::Run(const RunLimits& limits) {
+    auto last = Clock::now() -
+                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
+    auto next = Clock::now();
+    long frame = 0;
+    double elapsed = 0;
+    while (!app_.quitRequested() && !limits.Reached(frame, elapsed)) {
+        PumpEvents();
+        if (app_.quitRequested()) break;
+        if (window_->minimized()) {
+            // Away like a phone in the background: no frames until the window comes back.
+            SDL_Delay(50);
+            last = next = Clock::now();
+            continue;
+        }
+        FollowWindowSize();
+        auto now = Clock::now();
+        double delta = std::clamp(Seconds(now - last), 0.0, kLongestFrame);
+        last = now;
+        app_.Step(delta);
+        ++frame;
+        elapsed += delta;
+        DrawFrame();
+        // Vsync paces the frames where the display has it; elsewhere this does.
+        next = std::max(next + std::chrono::duration_cast<Clock::duration>(
+                                   std::chrono::duration<double>(kFrame)),
+                        Clock::now() - std::chrono::duration_cast<Clock::duration>(
+                                           std::chrono::duration<double>(kFrame)));
+        std::this_thread::sleep_until(next);
+    }
+}
+
+bool DesktopFrontEnd::WriteScreenshot(const std::string& file) {
+    if (frame_.empty()) {
+        frame_ = engine::Image(engine::Screen::width(), engine::Screen::height());
+        renderer_.Render(frame_);
+    }
+    return engine::render::Screenshot::Write(frame_, file);
+}
+
+}  // namespace app

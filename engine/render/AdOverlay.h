@@ -1,0 +1,25 @@
+#pragma once
+// The ad on screen, as the desktop window shows it: a full-screen backdrop
+// over the game with what is playing, its countdown and a close button.
+// While it is up, the player's taps go to it, not to the game.
+
+#include "engine/core/Math.h"
+#include "engine/image/Image.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+class AdShow;
+}
+
+namespace engine::render {
+
+class AdOverlay {
+public:
+    static void Draw(Image& target, const AdShow& show);
+    // A tap at a screen point: the close button closes the ad, anywhere else is a click on it.
+    static void Tap(AdShow& show, Vector2 screenPoint);
+    // The close button, in screen pixels.
+    static ui::Rect CloseButton();
+};
+
+}  // namespace engine::render

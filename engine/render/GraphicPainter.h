@@ -1,0 +1,42 @@
+#pragma once
+// Draws one canvas graphic: an image (its sprite, or placeholder art for a
+// sprite without pixels, or a plain colour without a sprite), a raw image
+// (its texture's uvRect part) or a label, through the masks above it, in the
+// colour the graphic says it draws with.
+
+#include "engine/render/CanvasSpace.h"
+#include "engine/render/LabelCache.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/SurfaceMapping.h"
+
+namespace engine::ui {
+class Graphic;
+class Image;
+class RawImage;
+class Text;
+struct UiDrawEntry;
+}  // namespace engine::ui
+
+namespace engine::render {
+
+class GraphicPainter {
+public:
+    GraphicPainter(Rasterizer& raster, LabelCache& labels, const SurfaceMapping& mapping)
+        : raster_(raster), labels_(labels), mapping_(mapping) {}
+
+    void Paint(const ui::UiDrawEntry& entry);
+
+    // The text request a label makes at `scale` pixels per unit (the measurer uses scale 1).
+    static TextRequest RequestOf(const ui::Text& label, float width, float height, float scale);
+
+private:
+    void PaintImage(const ui::Image& image, const LocalFrame& frame);
+    void PaintRawImage(const ui::RawImage& image, const LocalFrame& frame);
+    void PaintText(const ui::Text& label, const LocalFrame& frame);
+
+    Rasterizer& raster_;
+    LabelCache& labels_;
+    const SurfaceMapping& mapping_;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,156 @@
+#include "engine/render/SdlWindow.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine::render {
+
+namespace {
+
+bool Set(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// The reference size scaled down to fit the display's usable area.
+void FitToDisplay(const WindowOptions& o, int& w, int& h) {
+    SDL_Rect usable{0, 0, o.referenceWidth, o.referenceHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    double scale =
+        std::min({1.0, usable.w * 0.9 / o.referenceWidth, usable.h * 0.9 / o.referenceHeight});
+    w = std::max(1, static_cast<int>(std::lround(o.referenceWidth * scale)));
+    h = std::max(1, static_cast<int>(std::lround(o.referenceHeight * scale)));
+}
+
+// SDL falls back to drawing nowhere when no display answers; that is no display to us,
+// unless someone asked for that driver by name.
+bool RealDisplay() {
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver != "offscreen" && driver != "dummy") return true;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked && driver == asked;
+}
+
+}  // namespace
+
+bool SdlWindow::DisplayConfigured() {
+    return Set("DISPLAY") || Set("WAYLAND_DISPLAY");
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
+    // Nothing else here talks to the session bus; let SDL close it on the way out.
+    SDL_SetHint("SDL_SHUTDOWN_DBUS_ON_QUIT", "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Warning(std::string("The video system can't start: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (!RealDisplay()) {
+        Log::Warning(std::string("No display answered (video driver ") +
+                     SDL_GetCurrentVideoDriver() + ")");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    std::unique_ptr<SdlWindow> w(new SdlWindow());
+    w->options_ = options;
+    int width = options.width, height = options.height;
+    if (width <= 0 || height <= 0) FitToDisplay(options, width, height);
+    w->window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w->window_) {
+        Log::Warning(std::string("The window can't open: ") + SDL_GetError());
+        return nullptr;
+    }
+    w->renderer_ =
+        SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->renderer_) {
+        Log::Warning(std::string("The window can't draw: ") + SDL_GetError());
+        return nullptr;
+    }
+    w->lastWidth_ = width;
+    w->lastHeight_ = height;
+    SDL_StartTextInput();
+    Log::Info("Window open: " + std::to_string(w->pixelWidth()) + " x " +
+              std::to_string(w->pixelHeight()));
+    return w;
+}
+
+SdlWindow::~SdlWindow() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();  // releases what video start-up held
+}
+
+int SdlWindow::width() const {
+    int w = 0;
+    SDL_GetWindowSize(window_, &w, nullptr);
+    return w;
+}
+
+int SdlWindow::height() const {
+    int h = 0;
+    SDL_GetWindowSize(window_, nullptr, &h);
+    return h;
+}
+
+int SdlWindow::pixelWidth() const {
+    int w = 0;
+    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, nullptr) == 0 && w > 0) return w;
+    return width();
+}
+
+int SdlWindow::pixelHeight() const {
+    int h = 0;
+    if (renderer_ && SDL_GetRendererOutputSize(renderer_, nullptr, &h) == 0 && h > 0) return h;
+    return height();
+}
+
+bool SdlWindow::minimized() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+uint32_t SdlWindow::id() const {
+    return SDL_GetWindowID(window_);
+}
+
+void SdlWindow::Present(const Image& frame) {
+    if (frame.empty()) return;
+    if (!texture_ || textureWidth_ != frame.width() || textureHeight_ != frame.height()) {
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                     frame.width(), frame.height());
+        textureWidth_ = frame.width();
+        textureHeight_ = frame.height();
+        if (!texture_) {
+            Log::Error(std::string("The window's picture can't be made: ") + SDL_GetError());
+            return;
+        }
+    }
+    SDL_UpdateTexture(texture_, nullptr, frame.pixels().data(), frame.width() * 4);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::KeepAspect(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    double aspect = static_cast<double>(options_.referenceWidth) / options_.referenceHeight;
+    // Follow the side the player dragged further.
+    bool byWidth = std::abs(width - lastWidth_) >= std::abs(height - lastHeight_);
+    int w = byWidth ? width : static_cast<int>(std::lround(height * aspect));
+    int h = byWidth ? static_cast<int>(std::lround(width / aspect)) : height;
+    lastWidth_ = w;
+    lastHeight_ = h;
+    if (std::abs(w - width) > 1 || std::abs(h - height) > 1) SDL_SetWindowSize(window_, w, h);
+}
+
+}  // namespace engine::render

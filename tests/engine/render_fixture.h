@@ -1,0 +1,80 @@
+#pragma once
+// A small screen (270x480, a quarter of the 1080x1920 reference the canvas is
+// laid out in) with a main camera, and helpers that draw a frame and read
+// its pixels at canvas points.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/image/Image.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Camera.h"
+#include "tests/engine/ui_fixture.h"
+
+namespace tofflins::test {
+
+class RenderFixture : public UiFixture {
+protected:
+    static constexpr int kWidth = 270, kHeight = 480;
+    static constexpr float kScale = 0.25f;  // screen pixels per canvas unit
+
+    void SetUp() override {
+        UiFixture::SetUp();
+        engine::Screen::SetSize(kWidth, kHeight);
+        auto* cameraObject = engine::GameObject::Create("Main Camera");
+        cameraObject->tag = "MainCamera";
+        cameraObject->AddComponent<engine::Camera>()->backgroundColor = {0.2f, 0.4f, 0.6f, 1};
+        StepFrames(1);
+    }
+
+    engine::Image Frame() {
+        StepFrames(1);
+        return renderer.Render(kWidth, kHeight);
+    }
+
+    // The pixel under a canvas point (reference units, origin bottom-left).
+    static engine::Pixel At(const engine::Image& frame, float cx, float cy) {
+        return frame.GetPixel(static_cast<int>(std::floor(cx * kScale)),
+                              static_cast<int>(std::floor(kHeight - cy * kScale)));
+    }
+
+    static engine::Pixel Expected(engine::Color c) {
+        auto byte = [](float v) { return static_cast<uint8_t>(std::lround(v * 255)); };
+        return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+    }
+
+    static ::testing::AssertionResult Near(engine::Pixel got, engine::Pixel want,
+                                           int tolerance = 3) {
+        auto off = [&](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)) > tolerance; };
+        if (!off(got.r, want.r) && !off(got.g, want.g) && !off(got.b, want.b) &&
+            !off(got.a, want.a))
+            return ::testing::AssertionSuccess();
+        auto text = [](engine::Pixel p) {
+            return std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) +
+                   "," + std::to_string(p.a);
+        };
+        return ::testing::AssertionFailure() << "pixel " << text(got) << ", wanted " << text(want);
+    }
+
+    engine::Pixel background() const { return Expected({0.2f, 0.4f, 0.6f, 1}); }
+
+    // Pixels inside a canvas rect (centre, size) that are not the background.
+    int LitPixels(const engine::Image& frame, engine::Vector2 center, engine::Vector2 size) const {
+        int x0 = static_cast<int>((center.x - size.x / 2) * kScale);
+        int x1 = static_cast<int>((center.x + size.x / 2) * kScale);
+        int y0 = static_cast<int>(kHeight - (center.y + size.y / 2) * kScale);
+        int y1 = static_cast<int>(kHeight - (center.y - size.y / 2) * kScale);
+        int lit = 0;
+        for (int y = std::max(y0, 0); y < std::min(y1, kHeight); ++y)
+            for (int x = std::max(x0, 0); x < std::min(x1, kWidth); ++x)
+                if (!(frame.GetPixel(x, y) == background())) ++lit;
+        return lit;
+    }
+
+    engine::render::Renderer renderer;
+};
+
+}  // namespace tofflins::test
