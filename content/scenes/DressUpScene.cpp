@@ -63,6 +63,7 @@ void BuildDressUpScene(engine::Scene& scene) {
 
     GameObject* canvas = Shell::Canvas(scene, "Canvas");
     GameObject* content = parts::Fill(scene, "DressUpContent", canvas);
+    parts::Picture(content, parts::kPanel);
     Shell::Place(prefabs::BuildCoinLabel(scene, CoinType::StandardCurrency), content, {-330, 880});
     Shell::Place(prefabs::BuildCoinLabel(scene, CoinType::PremiumCurrency), content, {330, 880});
     GameObject* ageGate = Shell::Adopt(prefabs::BuildAgeGateSlider(scene), canvas);

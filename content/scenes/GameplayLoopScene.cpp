@@ -21,6 +21,8 @@ namespace parts = content::prefabs::parts;
 using engine::GameObject;
 using Shell = SceneShell;
 
+const engine::Color kBackdrop{0.86f, 0.93f, 1.0f, 1};
+
 void BuildGameplayLoopScene(engine::Scene& scene) {
     prefabs::BuildAudioManager(scene);
     scene.CreateObject("IdiomaController")->AddComponent<IdiomaController>();
@@ -28,6 +30,7 @@ void BuildGameplayLoopScene(engine::Scene& scene) {
 
     GameObject* canvas = Shell::Canvas(scene, "Canvas");
     GameObject* content = parts::Fill(scene, "GameplayContent", canvas);
+    parts::Picture(content, kBackdrop);
     Shell::Place(prefabs::BuildCoinLabel(scene, CoinType::StandardCurrency), content, {-330, 880});
     Shell::Place(prefabs::BuildCoinLabel(scene, CoinType::PremiumCurrency), content, {330, 880});
     Shell::Adopt(prefabs::BuildWarningPanel(scene), canvas);
