@@ -3,15 +3,12 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/resources/Resources.h"
 
 namespace Quorlin::VarnoxFramework {
 
 namespace {
-
-// The full-screen picture's size on the portrait reference.
-constexpr float kSplashWidth = 1080;
-constexpr float kSplashHeight = 1920;
 
 const nlohmann::ordered_json* Field(const nlohmann::ordered_json& data, const char* name,
                                     bool (nlohmann::ordered_json::*isKind)() const noexcept) {
@@ -27,9 +24,10 @@ const nlohmann::ordered_json* Field(const nlohmann::ordered_json& data, const ch
 
 engine::ui::SpritePtr SpriteAt(const std::string& path) {
     if (path.empty()) return nullptr;
-    std::string name = path.substr(path.find_last_of('/') + 1);
-    auto sprite = engine::ui::Sprite::Create(name, kSplashWidth, kSplashHeight);
-    sprite->path = path;
+    auto sprite = engine::render::SpriteLibrary::Load(path);
+    if (!sprite)
+        engine::Log::Error(std::string(SplashImageData::kResourcePath) + ": the sprite " + path +
+                           " is not in the sprite manifest");
     return sprite;
 }
 
