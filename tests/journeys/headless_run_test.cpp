@@ -18,7 +18,7 @@ std::string Binary() {
 }
 
 int RunBinary(const std::string& args) {
-    int status = std::system((Binary() + " " + args + " >/dev/null 2>&1").c_str());
+    int status = std::system((tofflins::test::LocalServicesEnvironment() + Binary() + " " + args + " >/dev/null 2>&1").c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

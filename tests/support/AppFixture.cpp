@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/app/SceneManager.h"
+#include "engine/settings/Settings.h"
 
 namespace tofflins::test {
 
@@ -18,6 +19,29 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
+}
+
+namespace {
+const std::pair<const char*, const char*> kLocalServices[] = {
+    {"crossPromo.host", "127.0.0.1:9"},
+    {"crossPromo.scheme", "http"},
+    {"rewardClaim.address", "http://127.0.0.1:9"},
+};
+}  // namespace
+
+void UseLocalServices() {
+    for (auto& [key, value] : kLocalServices) engine::Settings::Override(key, value);
+}
+
+std::string LocalServicesEnvironment() {
+    std::string env;
+    for (auto& [key, value] : kLocalServices) {
+        std::string name = key;
+        for (size_t dot = name.find('.'); dot != std::string::npos; dot = name.find('.'))
+            name.replace(dot, 1, "__");
+        env += "TOFFLINS_SETTING_" + name + "=" + value + " ";
+    }
+    return env;
 }
 
 void AppFixture::SetUp() {
@@ -40,6 +64,7 @@ void AppFixture::StartApp() {
     options.wallClock = wall_;
     options.logToFile = false;
     app_ = std::make_unique<engine::Application>(options);
+    UseLocalServices();
 }
 
 engine::Scene* AppFixture::LoadScene(int buildIndex) {

@@ -29,6 +29,11 @@ private:
     std::filesystem::path path_;
 };
 
+// Service addresses that keep a test on this machine (a closed local port):
+// as settings for the running app, and as environment for a command line.
+void UseLocalServices();
+std::string LocalServicesEnvironment();
+
 class AppFixture : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -23,6 +23,9 @@ public:
 
     // Equal when GUID, names, default text, type code and description are.
     bool operator==(const NewVariableGenericInfo& other) const;
+    bool operator==(const VariableRev& other) const {
+        return *this == static_cast<const NewVariableGenericInfo&>(other);
+    }
     size_t GetHashCode() const;
     explicit operator VariableDisk() const;
 };
