@@ -268,10 +268,11 @@ TEST_F(WebRequestTest, ARequestNobodyHoldsStillRunsToItsEnd) {
 }
 
 TEST_F(WebRequestTest, AbortEndsTheRequestWithoutItsCompletionAndLeavesNoFile) {
-    std::atomic<bool> release{false};
-    server.Get("/slow", [&](const RecordedRequest&) {
+    // Shared: the server's thread may still be in the handler when the test ends.
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    server.Get("/slow", [release](const RecordedRequest&) {
         auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (!release && std::chrono::steady_clock::now() < deadline)
+        while (!*release && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(1ms);
         return TestResponse{200, "late"};
     });
@@ -284,7 +285,7 @@ TEST_F(WebRequestTest, AbortEndsTheRequestWithoutItsCompletionAndLeavesNoFile) {
     ASSERT_TRUE(StepUntil([&] { return server.RequestCount() == 1; }));
 
     request->Abort();
-    release = true;
+    *release = true;
     StepFrames(5);
     EXPECT_TRUE(request->IsDone());
     EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);

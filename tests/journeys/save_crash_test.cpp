@@ -89,9 +89,13 @@ Snapshot ReadBack(const std::filesystem::path& dir) {
 TEST(SaveCrash, AKilledWriterAlwaysLeavesAWholeDocument) {
     tofflins::test::TempDir dir;
     std::mt19937 rng(20261226);
-    std::uniform_int_distribution<int> waitMs(5, 60);
+    std::uniform_int_distribution<int> waitMs(0, 60);
     double last = 0;
+    // The child's start-up (catalogue load) takes a while, longer in sanitizer
+    // builds; the first round measures it so later kills land while it writes.
+    std::chrono::milliseconds startUp{0};
     for (int round = 0; round < 25; ++round) {
+        auto started = std::chrono::steady_clock::now();
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -101,7 +105,15 @@ TEST(SaveCrash, AKilledWriterAlwaysLeavesAWholeDocument) {
                   "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
             _exit(127);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(40 + waitMs(rng)));
+        if (round == 0) {
+            while (ReadBack(dir.path()).hearts <= 300 &&
+                   std::chrono::steady_clock::now() - started < std::chrono::seconds(20))
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            startUp = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - started);
+        } else {
+            std::this_thread::sleep_for(startUp + std::chrono::milliseconds(waitMs(rng)));
+        }
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
