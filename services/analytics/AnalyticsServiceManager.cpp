@@ -42,6 +42,9 @@ std::optional<engine::AnalyticsApp> AnalyticsServiceManager::App() {
 }
 
 void AnalyticsServiceManager::OnDependencyCheck(engine::AnalyticsStatus status) {
+    checked_ = true;
+    auto held = std::move(held_);
+    held_.clear();
     std::string name(engine::AnalyticsStatusName(status));
     if (status != engine::AnalyticsStatus::Available) {
         engine::Log::Error("Could not resolve all analytics dependencies: " + name);
@@ -53,6 +56,7 @@ void AnalyticsServiceManager::OnDependencyCheck(engine::AnalyticsStatus status) 
     engine::Log::Info("Analytics set up: " + name);
     SendEvents(kAppStart);
     isFirstTime();
+    for (auto& [event, parameters] : held) SendEvents(event, parameters);
 }
 
 void AnalyticsServiceManager::isFirstTime() {
@@ -64,7 +68,12 @@ void AnalyticsServiceManager::isFirstTime() {
 
 void AnalyticsServiceManager::SendEvents(std::string_view eventName,
                                          const engine::AnalyticsParameters& parameters) {
-    if (!instance() || !QXAnalyticsAdapter::IsEnabled()) return;
+    AnalyticsServiceManager* manager = instance();
+    if (!manager || !QXAnalyticsAdapter::IsEnabled()) return;
+    if (!manager->checked_) {
+        manager->held_.emplace_back(std::string(eventName), parameters);
+        return;
+    }
     // Consent given after the service started switches collection on now.
     if (engine::AnalyticsService::IsReady() && !engine::AnalyticsService::CollectionEnabled())
         engine::AnalyticsService::SetCollectionEnabled(true);

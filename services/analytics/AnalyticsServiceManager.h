@@ -9,7 +9,10 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/analytics/AnalyticsEvent.h"
 #include "engine/analytics/AnalyticsService.h"
@@ -28,7 +31,8 @@ public:
     // The service's application handle, once the check passed.
     static std::optional<engine::AnalyticsApp> App();
 
-    // Dropped without consent, for a minor, or before any manager exists.
+    // Dropped without consent, for a minor, or before any manager exists; held
+    // while the service's start-up check runs and sent once it has passed.
     static void SendEvents(std::string_view eventName,
                            const engine::AnalyticsParameters& parameters = {});
 
@@ -41,6 +45,9 @@ public:
 
 private:
     void OnDependencyCheck(engine::AnalyticsStatus status);
+
+    bool checked_ = false;
+    std::vector<std::pair<std::string, engine::AnalyticsParameters>> held_;
 };
 
 }  // namespace Quorlin::VarnoxFramework

@@ -72,9 +72,10 @@ TEST_F(BootIntoGame, MergeBoardAndBubbleGameAndBackEachReportedWithTheSceneShown
     Go("BubbleGameButton", content::scenes::kGameplayLoopScene);
     Go("BackButton", kDressUpScene);
 
-    // From the first switch on (the launch's first report goes out before
-    // the analytics service has answered its start-up check).
-    std::vector<Report> expected = {{"MergeGame", "Gameplay_Loop"},
+    // The launch's first report is held until the analytics service has
+    // answered its start-up check, then sent.
+    std::vector<Report> expected = {{"DressUp", "Gameplay_Loop"},
+                                    {"MergeGame", "Gameplay_Loop"},
                                     {"DressUp", "Gameplay_Loop"},
                                     {"Gameplay_Loop", "Gameplay_Loop"},
                                     {"DressUp", "Gameplay_Loop"}};

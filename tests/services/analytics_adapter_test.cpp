@@ -80,6 +80,14 @@ TEST_F(AnalyticsTest, FirstStartSendsAppStartThenAgeGateSetOnce) {
     EXPECT_EQ(Sent(), Names{"AppStart"});
 }
 
+TEST_F(AnalyticsTest, AnEventSentWhileTheServiceStartsIsHeldAndSentAfterIt) {
+    AnalyticsServiceManager::Create();
+    QXAnalyticsAdapter::SendEvent("Loading_To");  // same frame: the check has not answered
+    EXPECT_TRUE(Sent().empty());
+    StepFrames(1);
+    EXPECT_EQ(Sent(), (Names{"AppStart", "AgeGate_Set", "Loading_To"}));
+}
+
 TEST_F(AnalyticsTest, NothingIsCollectedFromAPlayerWhoRefusedConsent) {
     PlayerPrefs::SetInt(CCPA::kGDPRNonConsent, 1);
     StartService();
