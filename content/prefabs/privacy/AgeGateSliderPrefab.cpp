@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/privacy/AgeEntry.h"
@@ -23,11 +24,22 @@ using Quorlin::VarnoxFramework::AgeGate;
 const engine::Color kBackdrop{0.93f, 0.9f, 1.0f, 1};
 const Parts::Words kQuestion{"How old are you?", "¿Cuántos años tienes?"};
 const Parts::Words kConfirm{"OK", "OK"};
+const engine::Color kFill{0.45f, 0.8f, 0.55f, 1};
+const engine::Color kHandle{0.27f, 0.2f, 0.35f, 1};
 
 engine::ui::Slider* BuildSlider(engine::Scene& scene, GameObject* screen, AgeGate* gate) {
     GameObject* object = Parts::Box(scene, "AgeSlider", screen, {0, 0}, {800, 80});
     object->AddComponent<engine::ui::Image>();
     auto* slider = object->AddComponent<engine::ui::Slider>();
+    // The filled part of the track and the knob the player drags; the slider
+    // moves their anchors with its value.
+    GameObject* fill = Parts::Box(scene, "Fill", object, {0, 0}, {0, 0});
+    fill->AddComponent<engine::ui::Image>()->color = kFill;
+    slider->fillRect = engine::Ref<engine::ui::RectTransform>(engine::ui::RectTransform::Of(fill));
+    GameObject* handle = Parts::Box(scene, "Handle", object, {0, 0}, {70, 50});
+    handle->AddComponent<engine::ui::Image>()->color = kHandle;
+    slider->handleRect =
+        engine::Ref<engine::ui::RectTransform>(engine::ui::RectTransform::Of(handle));
     slider->SetMaxValue(AgeEntry::kTopAge);
     slider->SetWholeNumbers(true);
     slider->onValueChanged.AddPersistentListener(gate->Lifetime(),
