@@ -34,13 +34,12 @@ test-asan: deps
 
 # The time manager's threads under ThreadSanitizer.
 TSAN_BUILD ?= build-tsan
-TSAN_TESTS ?= TimeManager*:GameTime*:ClockSync*:SntpClient*:SocketUdp*:TimeConfig*:WorkerTimer*:MainThreadQueue*
+TSAN_TESTS ?= ^(TimeManager|GameTime|ClockSync|SntpClient|SocketUdp|TimeConfig|WorkerTimer|MainThreadQueue)
 test-tsan: deps
 	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 		-DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread
 	cmake --build $(TSAN_BUILD) -j $(JOBS) --target framework_tests engine_tests
-	TSAN_OPTIONS=halt_on_error=1 $(TSAN_BUILD)/tests/framework_tests --gtest_filter='$(TSAN_TESTS)'
-	TSAN_OPTIONS=halt_on_error=1 $(TSAN_BUILD)/tests/engine_tests --gtest_filter='$(TSAN_TESTS)'
+	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) -R '$(TSAN_TESTS)'
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
