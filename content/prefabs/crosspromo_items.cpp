@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "content/prefabs/BuilderParts.h"
 #include "content/prefabs/CrossPromoPrefabs.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -71,14 +72,7 @@ std::shared_ptr<engine::AnimatorController> MakeController() {
     return controller;
 }
 
-GameObject* Box(engine::Scene& scene, const char* name, GameObject* parent, Vector2 position,
-                Vector2 size) {
-    GameObject* object = scene.CreateObject(name, parent);
-    RectTransform* rect = RectTransform::Of(object);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return object;
-}
+using parts::Box;
 
 void AddPicture(engine::Scene& scene, GameObject* content, CrossPromoItem* item) {
     GameObject* picture = scene.CreateObject("PromoImage", content);

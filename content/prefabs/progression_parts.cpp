@@ -1,20 +1,12 @@
 #include "content/prefabs/progression_parts.h"
 
+#include "content/prefabs/BuilderParts.h"
 #include "engine/ui/RectTransform.h"
 
 namespace content::prefabs::parts {
 
 using engine::GameObject;
 using engine::ui::RectTransform;
-
-GameObject* Box(engine::Scene& scene, const std::string& name, GameObject* parent,
-                engine::Vector2 position, engine::Vector2 size) {
-    GameObject* object = scene.CreateObject(name, parent);
-    RectTransform* rect = RectTransform::Of(object);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return object;
-}
 
 GameObject* Fill(engine::Scene& scene, const std::string& name, GameObject* parent) {
     GameObject* object = scene.CreateObject(name, parent);

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "content/prefabs/BuilderParts.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Math.h"
 #include "engine/scene/GameObject.h"
@@ -26,9 +27,6 @@ inline const engine::Color kPink{0.98f, 0.62f, 0.75f, 1};
 inline const engine::Color kGold{1, 0.82f, 0.3f, 1};
 inline const engine::Color kTrack{0.9f, 0.85f, 0.95f, 1};
 
-// An object centred `position` canvas units from its parent's centre.
-engine::GameObject* Box(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
-                        engine::Vector2 position, engine::Vector2 size);
 // A box filling its parent.
 engine::GameObject* Fill(engine::Scene& scene, const std::string& name, engine::GameObject* parent);
 engine::ui::Image* Picture(engine::GameObject* object, engine::Color colour,

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/prefabs/BuilderParts.h"
 #include "content/prefabs/WidgetPrefabs.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/scene/Scene.h"
@@ -29,14 +30,7 @@ const Color kFill{0.98f, 0.62f, 0.75f, 1};
 const Color kLight{1, 1, 1, 1};
 const Color kInk{0.27f, 0.2f, 0.35f, 1};
 
-GameObject* Box(engine::Scene& scene, const char* name, GameObject* parent, Vector2 position,
-                Vector2 size) {
-    GameObject* object = scene.CreateObject(name, parent);
-    RectTransform* rect = RectTransform::Of(object);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return object;
-}
+using parts::Box;
 
 Text* Label(GameObject* object, const std::string& text, int fontSize, Color colour) {
     auto* label = object->AddComponent<Text>();

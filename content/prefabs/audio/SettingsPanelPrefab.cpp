@@ -2,6 +2,7 @@
 // with their labels, the credit line and a close button.
 
 #include "content/prefabs/AudioPrefabs.h"
+#include "content/prefabs/BuilderParts.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,14 +19,7 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 
-GameObject* Box(engine::Scene& scene, const char* name, GameObject* parent, Vector2 position,
-                Vector2 size) {
-    GameObject* object = scene.CreateObject(name, parent);
-    RectTransform* rect = RectTransform::Of(object);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return object;
-}
+using parts::Box;
 
 engine::ui::Text* Label(engine::Scene& scene, const char* name, GameObject* parent,
                         Vector2 position, int fontSize) {

@@ -1,5 +1,6 @@
 #include "content/prefabs/popups/ConfirmationTemplate.h"
 
+#include "content/prefabs/BuilderParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -25,14 +26,7 @@ const Color kInk{0.27f, 0.2f, 0.35f, 1};
 const Color kAccept{0.45f, 0.8f, 0.55f, 1};
 const Color kCancel{0.95f, 0.6f, 0.65f, 1};
 
-GameObject* Box(engine::Scene& scene, const char* name, GameObject* parent, Vector2 position,
-                Vector2 size) {
-    GameObject* object = scene.CreateObject(name, parent);
-    RectTransform* rect = RectTransform::Of(object);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return object;
-}
+using parts::Box;
 
 engine::ui::Text* Label(engine::Scene& scene, const char* name, GameObject* parent,
                         Vector2 position, Vector2 size, const std::string& text, int fontSize) {

@@ -1,5 +1,6 @@
 #include "content/prefabs/privacy/PrivacyScreenParts.h"
 
+#include "content/prefabs/BuilderParts.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -30,11 +31,7 @@ GameObject* PrivacyScreenParts::Screen(engine::Scene& scene, const std::string& 
 GameObject* PrivacyScreenParts::Box(engine::Scene& scene, const std::string& name,
                                     GameObject* parent, engine::Vector2 position,
                                     engine::Vector2 size) {
-    GameObject* object = scene.CreateObject(name, parent);
-    RectTransform* rect = RectTransform::Of(object);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return object;
+    return parts::Box(scene, name, parent, position, size);
 }
 
 engine::ui::Text* PrivacyScreenParts::Label(engine::Scene& scene, const std::string& name,
