@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <optional>
 
+#include "engine/core/Utf8Encode.h"
+
 namespace engine {
 
 namespace {
@@ -33,24 +35,6 @@ std::optional<Decoded> DecodeOne(std::string_view text) {
         return std::nullopt;
     }
     return Decoded{cp, length};
-}
-
-void Encode(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 // Latin Extended-A pairs capital and small letters side by side; which of the
@@ -96,7 +80,7 @@ std::string TextCase::ToLowerInvariant(std::string_view text) {
             out += text[pos++];
             continue;
         }
-        Encode(ToLower(decoded->codePoint), out);
+        AppendUtf8(ToLower(decoded->codePoint), out);
         pos += decoded->length;
     }
     return out;

@@ -1,5 +1,7 @@
 #include "engine/ui/Utf8.h"
 
+#include "engine/core/Utf8Encode.h"
+
 namespace engine::ui {
 
 size_t Utf8::SequenceLength(std::string_view text, size_t i) {
@@ -35,21 +37,7 @@ std::vector<char32_t> Utf8::Decode(std::string_view text) {
 std::string Utf8::Encode(char32_t cp) {
     std::string out;
     if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    AppendUtf8(cp, out);
     return out;
 }
 
