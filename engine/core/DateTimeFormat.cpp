@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/CustomFormatPattern.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 
@@ -19,12 +20,6 @@ void AppendPadded(std::string& out, int64_t v, int width) {
     std::string digits = std::to_string(v);
     if (static_cast<int>(digits.size()) < width) out.append(width - digits.size(), '0');
     out += digits;
-}
-
-int RepeatCount(std::string_view f, size_t i) {
-    size_t j = i;
-    while (j < f.size() && f[j] == f[i]) ++j;
-    return static_cast<int>(j - i);
 }
 
 int64_t OffsetTicks(const DateTime& value) {
@@ -117,28 +112,8 @@ bool AppendSpecifier(std::string& out, const DateTime& v, char c, int n) {
 }
 
 bool FormatCustom(const DateTime& v, std::string_view f, std::string& out) {
-    for (size_t i = 0; i < f.size();) {
-        char c = f[i];
-        if (c == '\'' || c == '"') {
-            size_t end = f.find(c, i + 1);
-            if (end == std::string_view::npos) return false;
-            out.append(f.substr(i + 1, end - i - 1));
-            i = end + 1;
-        } else if (c == '\\') {
-            if (i + 1 >= f.size()) return false;
-            out += f[i + 1];
-            i += 2;
-        } else if (c == '%') {
-            if (i + 1 >= f.size() || f[i + 1] == '%') return false;
-            if (!AppendSpecifier(out, v, f[i + 1], 1)) return false;
-            i += 2;
-        } else {
-            int n = RepeatCount(f, i);
-            if (!AppendSpecifier(out, v, c, n)) return false;
-            i += n;
-        }
-    }
-    return true;
+    return CustomFormatPattern::Walk(
+        f, out, [&](char c, int n, bool) { return AppendSpecifier(out, v, c, n); });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/CustomFormatPattern.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextScanner.h"
 
@@ -42,12 +43,6 @@ std::string FractionDigits(uint64_t fraction, int count, bool trim) {
     return digits;
 }
 
-int RepeatCount(std::string_view f, size_t i) {
-    size_t j = i;
-    while (j < f.size() && f[j] == f[i]) ++j;
-    return static_cast<int>(j - i);
-}
-
 bool AppendSpecifier(std::string& out, const Parts& p, char c, int n) {
     switch (c) {
         case 'd':
@@ -71,32 +66,12 @@ bool AppendSpecifier(std::string& out, const Parts& p, char c, int n) {
 }
 
 bool FormatCustom(const Parts& p, std::string_view f, std::string& out) {
-    for (size_t i = 0; i < f.size();) {
-        char c = f[i];
-        if (c == '\'' || c == '"') {
-            size_t end = f.find(c, i + 1);
-            if (end == std::string_view::npos) return false;
-            out.append(f.substr(i + 1, end - i - 1));
-            i = end + 1;
-        } else if (c == '\\') {
-            if (i + 1 >= f.size()) return false;
-            out += f[i + 1];
-            i += 2;
-        } else if (c == '%') {
-            if (i + 1 >= f.size() || f[i + 1] == '%') return false;
-            ++i;
-            if (!AppendSpecifier(out, p, f[i], 1)) return false;
-            ++i;
-        } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
-            int n = RepeatCount(f, i);
-            if (!AppendSpecifier(out, p, c, n)) return false;
-            i += n;
-        } else {
-            out += c;
-            ++i;
-        }
-    }
-    return true;
+    return CustomFormatPattern::Walk(f, out, [&](char c, int n, bool forced) {
+        if (forced || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
+            return AppendSpecifier(out, p, c, n);
+        out.append(static_cast<size_t>(n), c);  // other characters stand for themselves
+        return true;
+    });
 }
 
 }  // namespace
