@@ -1,0 +1,142 @@
+# Plays the game in a real window under a virtual X display (Xvfb) with real
+# mouse input (xdotool), as a person would. Sourced by the *_journey.sh tests.
+#
+#   xplay_start [ARGS...]        starts Xvfb (a free display) and the game in a
+#                                fresh data folder ($XPLAY_DATA), waits for its window
+#   xplay_click FX FY            clicks at that fraction of the window (0..1, top-left origin)
+#   xplay_drag FX1 FY1 FX2 FY2   presses, moves in small steps and releases
+#   xplay_key KEY                sends a key (Escape, Return, BackSpace, ...)
+#   xplay_type TEXT              types text
+#   xplay_wait_log TEXT [SECS]   waits until the game's log holds TEXT
+#   xplay_grab FILE.ppm          what the X server shows of the window, as a PPM
+#   xplay_pixel FILE.ppm FX FY   prints "R G B" of the pixel at that fraction
+#   xplay_png FILE.ppm FILE.png  the same picture as PNG, to look at
+#   xplay_boot                   a first launch's boot as a player does it: accepts the
+#                                privacy panel, gives the age 25, waits for the first scene
+#   xplay_pref KEY               prints a stored preference's value
+#   xplay_stop                   closes the window as a window manager would (the
+#                                quit path), sets XPLAY_RC to the exit code, ends Xvfb
+#
+# With --size 540x960 (the layout's 9:16 aspect) window fractions are layout
+# fractions. Environment: TOFFLINS_BIN, WM_CLOSE, WINDOW_GRAB (set by CTest).
+
+xplay_fail() { echo "xplay: $*" >&2; xplay_stop; exit 1; }
+
+xplay_start() {
+  XPLAY_DATA=${XPLAY_DATA:-$(mktemp -d)}
+  local fdfile; fdfile=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1400x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+  XPLAY_XVFB=$!
+  local i
+  for i in $(seq 1 100); do [ -s "$fdfile" ] && break; sleep 0.05; done
+  XPLAY_DISPLAY=":$(head -n 1 "$fdfile")"; rm -f "$fdfile"
+  export DISPLAY=$XPLAY_DISPLAY
+  for i in $(seq 1 100); do timeout 2 xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+  "$TOFFLINS_BIN" --data-dir "$XPLAY_DATA" "$@" >"$XPLAY_DATA/game-out.txt" 2>&1 &
+  XPLAY_GAME=$!
+  XPLAY_WIN=
+  for i in $(seq 1 100); do
+    XPLAY_WIN=$(xdotool search --onlyvisible --pid "$XPLAY_GAME" 2>/dev/null | tail -n 1)
+    [ -n "$XPLAY_WIN" ] && break
+    sleep 0.1
+  done
+  [ -n "$XPLAY_WIN" ] || xplay_fail "the game's window did not appear"
+}
+
+xplay_size() { eval "$(xdotool getwindowgeometry --shell "$XPLAY_WIN" | grep -E '^(WIDTH|HEIGHT)=')"; }
+
+xplay_at() {  # FX FY -> window pixels in XPLAY_X XPLAY_Y
+  xplay_size
+  XPLAY_X=$(python3 -c "print(int($1*$WIDTH))")
+  XPLAY_Y=$(python3 -c "print(int($2*$HEIGHT))")
+}
+
+xplay_click() {
+  xplay_at "$1" "$2"
+  xdotool mousemove --window "$XPLAY_WIN" "$XPLAY_X" "$XPLAY_Y" sleep 0.05 click 1
+  sleep 0.1
+}
+
+xplay_drag() {
+  xplay_at "$1" "$2"; local x1=$XPLAY_X y1=$XPLAY_Y
+  xplay_at "$3" "$4"; local x2=$XPLAY_X y2=$XPLAY_Y
+  xdotool mousemove --window "$XPLAY_WIN" "$x1" "$y1" sleep 0.05 mousedown 1
+  local s
+  for s in $(seq 1 12); do
+    xdotool mousemove --window "$XPLAY_WIN" $((x1 + (x2 - x1) * s / 12)) $((y1 + (y2 - y1) * s / 12)) sleep 0.03
+  done
+  xdotool mouseup 1
+  sleep 0.1
+}
+
+xplay_key() { xdotool key --window "$XPLAY_WIN" "$1"; sleep 0.1; }
+xplay_type() { xdotool type --window "$XPLAY_WIN" --delay 40 "$1"; sleep 0.1; }
+
+xplay_wait_log() {
+  local text=$1 secs=${2:-20} i
+  for i in $(seq 1 $((secs * 10))); do
+    grep -qF -- "$text" "$XPLAY_DATA/tofflins.log" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  xplay_fail "the log never said: $text"
+}
+
+xplay_grab() { "$WINDOW_GRAB" "$XPLAY_WIN" "$1" || xplay_fail "could not grab the window"; }
+
+xplay_pixel() {
+  python3 - "$1" "$2" "$3" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+fields, pos = [], 0
+while len(fields) < 4:
+    while data[pos:pos + 1].isspace():
+        pos += 1
+    end = pos
+    while not data[end:end + 1].isspace():
+        end += 1
+    fields.append(data[pos:end]); pos = end
+pos += 1
+w, h = int(fields[1]), int(fields[2])
+x = min(w - 1, int(float(sys.argv[2]) * w)); y = min(h - 1, int(float(sys.argv[3]) * h))
+i = pos + 3 * (y * w + x)
+print(data[i], data[i + 1], data[i + 2])
+PY
+}
+
+xplay_png() {
+  python3 - "$1" "$2" <<'PY'
+import struct, sys, zlib
+data = open(sys.argv[1], "rb").read()
+magic, size, depth, pixels = data.split(b"\n", 3)
+w, h = map(int, size.split())
+raw = b"".join(b"\x00" + pixels[y * w * 3:(y + 1) * w * 3] for y in range(h))
+def chunk(kind, body):
+    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xffffffff)
+open(sys.argv[2], "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0))
+                              + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+PY
+}
+
+xplay_boot() {
+  sleep 4                 # the splash, then the privacy panel
+  xplay_click 0.73 0.76   # privacy panel: Accept
+  sleep 1
+  xplay_click 0.48 0.448  # age keypad: 2
+  xplay_click 0.48 0.568  # 5
+  xplay_click 0.73 0.927  # OK
+  sleep 3
+}
+
+xplay_pref() { sqlite3 "$XPLAY_DATA/prefs.sqlite" "select value from prefs where key='$1'"; }
+
+xplay_stop() {
+  if [ -n "${XPLAY_GAME:-}" ]; then
+    [ -n "${XPLAY_WIN:-}" ] && "$WM_CLOSE" "$XPLAY_WIN" 2>/dev/null
+    local i
+    for i in $(seq 1 100); do kill -0 "$XPLAY_GAME" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$XPLAY_GAME" 2>/dev/null
+    wait "$XPLAY_GAME" 2>/dev/null; XPLAY_RC=$?
+    XPLAY_GAME=
+  fi
+  if [ -n "${XPLAY_XVFB:-}" ]; then kill "$XPLAY_XVFB" 2>/dev/null; wait "$XPLAY_XVFB" 2>/dev/null; XPLAY_XVFB=; fi
+}
