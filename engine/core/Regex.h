@@ -16,6 +16,14 @@ class RE2;
 
 namespace engine {
 
+// One match found by Regex::Matches: where it starts in the text (a byte
+// offset), how long it is, and its groups as Match gives them.
+struct RegexMatch {
+    size_t position = 0;
+    size_t length = 0;
+    std::vector<std::string> groups;
+};
+
 class Regex {
 public:
     explicit Regex(std::string_view pattern);
@@ -30,6 +38,9 @@ public:
     // The first match: element 0 the whole match, then each group ("" for a
     // group that took no part). None when nothing matches.
     std::optional<std::vector<std::string>> Match(std::string_view text) const;
+    // Every match, left to right and not overlapping; an empty match moves the
+    // search on by one character.
+    std::vector<RegexMatch> Matches(std::string_view text) const;
 
 private:
     std::string pattern_;
