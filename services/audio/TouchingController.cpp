@@ -2,14 +2,21 @@
 
 #include "engine/core/StaticReset.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "services/audio/AudioManager.h"
 #include "services/audio/ParticleSystemManager.h"
 
+namespace {
+bool AnyColliderAt(engine::Vector2 point) {
+    return engine::physics::Physics2D::OverlapPoint(point) != nullptr;
+}
+}  // namespace
+
 TouchingController::ColliderProbe& TouchingController::Probe() {
-    static ColliderProbe probe;
-    static const bool registered = engine::RegisterStaticReset([] { probe = nullptr; });
+    static ColliderProbe probe = AnyColliderAt;
+    static const bool registered = engine::RegisterStaticReset([] { probe = AnyColliderAt; });
     (void)registered;
     return probe;
 }

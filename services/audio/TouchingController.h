@@ -11,7 +11,7 @@ class TouchingController : public engine::Component {
     ENGINE_COMPONENT("TouchingController")
 
     // Whether a 2D collider lies at a world point (a zero-length ray cast).
-    // The physics module installs it; until then nothing counts as hit.
+    // The physics query by default; tests may put their own in.
     using ColliderProbe = std::function<bool(engine::Vector2 worldPoint)>;
     static void SetColliderProbe(ColliderProbe probe);
 

@@ -7,6 +7,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -186,6 +187,18 @@ TEST_F(TapFeedbackTest, ATapOnAControlOrAColliderGivesNoFeedback) {
     Tap({1000, 1000});  // right half: a collider
     EXPECT_EQ(Starts("touch"), 0);
     Tap({100, 1000});  // left half: empty
+    EXPECT_EQ(Starts("touch"), 1);
+}
+
+TEST_F(TapFeedbackTest, ATapOnARealColliderGivesNoFeedback) {
+    engine::Vector3 world = engine::Camera::main()->ScreenToWorldPoint({800, 1200, 0});
+    auto* box = engine::GameObject::Create("Box");
+    box->transform()->SetPosition({world.x, world.y, 0});
+    box->AddComponent<engine::physics::BoxCollider2D>()->size = {0.5f, 0.5f};
+    Tap({800, 1200});
+    EXPECT_EQ(Starts("touch"), 0);
+    box->GetComponent<engine::physics::BoxCollider2D>()->SetEnabled(false);
+    Tap({800, 1200});
     EXPECT_EQ(Starts("touch"), 1);
 }
 
