@@ -1,0 +1,446 @@
+#!/usr/bin/python3
+"""Draws every sprite of the game and writes the sprite manifest.
+
+Flat vector drawings in one style (tools/art/style.py), written as PNG under
+content/resources/Sprites/ with their manifest entries (file, pixels per
+unit, pivot, slice border) in content/resources/Sprites/manifest.json, and
+the character rig's geometry in content/resources/Sprites/Rig.json.
+
+Sheets (every sprite under a path, in item order) are listed in the
+manifest's "sheets" object: a sheet path maps to the sprite paths in order.
+
+    /usr/bin/python3 tools/gen_sprites.py           rewrite the art
+    /usr/bin/python3 tools/gen_sprites.py --check   exit 1 when the committed art is stale
+    /usr/bin/python3 tools/gen_sprites.py --sheet FILE   a contact sheet of every family
+
+Needs pycairo (Debian python3-cairo). Same input, same bytes.
+"""
+
+import argparse
+import json
+import os
+import sys
+from multiprocessing import Pool
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+from art import rig, things, wear  # noqa: E402
+
+ROOT = Path(__file__).resolve().parent.parent / "content/resources"
+SPRITES = ROOT / "Sprites"
+MANIFEST = SPRITES / "manifest.json"
+RIG_FILE = SPRITES / "Rig.json"
+
+# Pictures drawn by hand before the generator; kept as they are.
+KEPT = {
+    "Sprites/UI/RoundedPanel": {"file": "Sprites/UI/RoundedPanel.png", "pixelsPerUnit": 100,
+                                "border": [24, 24, 24, 24]},
+    "Sprites/UI/Circle": {"file": "Sprites/UI/Circle.png", "pixelsPerUnit": 100},
+}
+
+# Catalogue item numbers per category come from the catalogue generator.
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from gen_catalogue import ITEM_RUNS, WORLDS  # noqa: E402
+
+WEARABLE = ["cuerpo", "boca", "cejas", "blush", "cabelloFrente", "cabelloAtras", "colitas",
+            "ojos", "orejas", "camiseta", "vestido", "falda", "pantalon", "aretes", "lentes",
+            "gorro", "collar", "sueter", "calcetines", "zapatos", "bolsa", "alas", "cuernos"]
+# Free items per category ("gorro_0" ...). A random outfit draws free
+# indices 0..17, so most categories have 18; the sweater hand tables cover
+# 14 free sweaters; the example outfit wears cejas_36.
+FREE = {c: 18 for c in WEARABLE}
+FREE.update({"cejas": 40, "sueter": 14, "cuerpo": 14, "orejas": 8, "alas": 8, "cuernos": 8,
+             "lentes": 10, "bolsa": 10})
+ROOM_FREE = {"fondo": 12, "piso": 8, "mueble": 6, "sillon": 4, "ventana": 4, "objeto": 8,
+             "comida": 6, "sticker": 24, "animal": 9, "estantes": 4, "extra": 6, "texto": 8}
+
+# Sweater tables (which free/catalogue sweaters show skin, and their sleeves).
+NO_SKIN_FREE = set(range(0, 12))
+NO_SKIN_COMPRA = set([0, 1, 2, 10, 12, 104] + list(range(19, 24)) + list(range(35, 39)) +
+                     list(range(53, 66)) + [76, 78, 80] + list(range(95, 102)))
+HANDS_FREE = {i: 0 for i in (3, 8, 10, 12)}
+HANDS_FREE.update({i: 1 for i in (1, 2, 13)})
+HANDS_COMPRA_0 = set([1, 2, 3, 11, 14, 15, 17, 18, 26, 27, 28, 29, 31, 33, 39, 45, 52, 69, 72, 73,
+                      74, 75, 77, 88, 89, 90, 92, 93, 94, 102])
+HANDS_COMPRA_2 = set([19, 22, 36, 37, 38, 53, 54, 55, 57, 58, 59, 60, 61, 62, 63, 64, 96, 97, 99,
+                      100, 104])
+
+
+def hands_of(index, compra):
+    if compra:
+        return 0 if index in HANDS_COMPRA_0 else 2 if index in HANDS_COMPRA_2 else 1
+    return HANDS_FREE.get(index, 2)
+
+
+def catalogue_counts():
+    counts = {}
+    for _, _, category, _, last, _, _ in ITEM_RUNS:
+        counts[category] = max(counts.get(category, 0), last + 1)
+    return counts
+
+
+RIG_ENTRY = {"pixelsPerUnit": rig.PPU, "pivot": [0.5, 0.5]}
+PIX = rig.PIXELS
+
+
+class Registry:
+    def __init__(self):
+        self.sprites = []   # (path, entry, job)
+        self.sheets = {}
+        self.families = {}  # family name -> paths, for the contact sheet
+
+    def add(self, family, path, job, ppu=100, pivot=None, border=None):
+        entry = {"file": path + ".png", "pixelsPerUnit": ppu}
+        if pivot:
+            entry["pivot"] = pivot
+        if border:
+            entry["border"] = border
+        self.sprites.append((path, entry, job))
+        self.families.setdefault(family, []).append(path)
+        return path
+
+    def sheet(self, path, paths):
+        self.sheets[path] = list(paths)
+
+
+def build_registry():
+    r = Registry()
+    compra = catalogue_counts()
+
+    # The character: free lists, catalogue lists, "_1" second sprites.
+    for c in WEARABLE:
+        free = [r.add("wear:" + c, f"Sprites/{c}/{c}_{i}", ("wear", c, i, False, False), rig.PPU,
+                      [0.5, 0.5]) for i in range(FREE[c])]
+        r.sheet(f"Sprites/{c}/{c}", free)
+        if compra.get(c):
+            bought = [r.add("wear:" + c, f"Sprites/{c}/{c}Compra_{i}", ("wear", c, i, True, False),
+                            rig.PPU, [0.5, 0.5]) for i in range(compra[c])]
+            r.sheet(f"Sprites/{c}/{c}Compra", bought)
+    for i in range(FREE["sueter"]):
+        if i not in NO_SKIN_FREE:
+            r.add("wear:sueter_1", f"Sprites/sueter/sueter_{i}_1", ("wear", "sueter", i, False, True),
+                  rig.PPU, [0.5, 0.5])
+    for i in range(compra["sueter"]):
+        if i not in NO_SKIN_COMPRA:
+            r.add("wear:sueter_1", f"Sprites/sueter/sueterCompra_{i}_1",
+                  ("wear", "sueter", i, True, True), rig.PPU, [0.5, 0.5])
+    for i in range(FREE["cuerpo"]):
+        if i not in NO_SKIN_FREE:
+            r.add("wear:cuerpo_1", f"Sprites/cuerpo/cuerpo_{i}_1", ("wear", "cuerpo", i, False, True),
+                  rig.PPU, [0.5, 0.5])
+    hands = [r.add("wear:manos", f"Sprites/manos/manos_{k}", ("manos", k), rig.PPU, [0.5, 0.5])
+             for k in range(3)]
+    r.sheet("Sprites/manos/manos", hands)
+
+    # The room.
+    fondo = [r.add("room:fondo", f"Sprites/fondo/fondo_{i}", ("fondo", i), 50)
+             for i in range(ROOM_FREE["fondo"])]
+    r.sheet("Sprites/fondo/fondo", fondo)
+    piso = [r.add("room:piso", f"Sprites/piso/piso_{i}", ("piso", i, False), 50)
+            for i in range(ROOM_FREE["piso"])]
+    r.sheet("Sprites/piso/piso", piso)
+    piso_c = [r.add("room:piso", f"Sprites/piso/pisoCompra_{i}", ("piso", i, True), 50)
+              for i in range(compra["piso"])]
+    r.sheet("Sprites/piso/pisoCompra", piso_c)
+    for c in ("mueble", "sillon", "ventana", "objeto", "comida"):
+        free = [r.add("room:" + c, f"Sprites/{c}/{c}_{i}", (c, i, False), 100)
+                for i in range(ROOM_FREE[c])]
+        r.sheet(f"Sprites/{c}/{c}", free)
+        bought = [r.add("room:" + c, f"Sprites/{c}/{c}Compra_{i}", (c, i, True), 100)
+                  for i in range(compra[c])]
+        r.sheet(f"Sprites/{c}/{c}Compra", bought)
+    for c, job in (("sticker", "sticker"), ("animal", "animal"), ("estantes", "estante"),
+                   ("extra", "sticker")):
+        items = [r.add("room:" + c, f"Sprites/{c}/{c}_{i}",
+                       (job, i + (40 if c == "extra" else 0)), 100)
+                 for i in range(ROOM_FREE[c])]
+        r.sheet(f"Sprites/{c}/{c}", items)
+    texts = [r.add("room:texto", f"Sprites/texto/texto_{i}", ("texto", i), 100,
+                   border=[60, 60, 60, 60]) for i in range(ROOM_FREE["texto"])]
+    r.sheet("Sprites/texto/texto", texts)
+    # The cats as room stickers use the pet pictures (below).
+
+    # The editor's buttons and badges.
+    btn = [r.add("ui:botones", f"Sprites/botones/botones_{i}", ("icon", name, i, False), 100)
+           for i, name in enumerate(things.ICONS)]
+    r.sheet("Sprites/botones/botones", btn)
+    cat_icons = category_icons()
+    normal = [r.add("ui:categoria", f"Sprites/botones/categoria_{i}", ("icon", n, i, False), 100)
+              for i, n in enumerate(cat_icons)]
+    chosen = [r.add("ui:categoria", f"Sprites/botones/categoriaSeleccion_{i}",
+                    ("icon", n, i, True), 100) for i, n in enumerate(cat_icons)]
+    r.sheet("Sprites/botones/categoria", normal)
+    r.sheet("Sprites/botones/categoriaSeleccion", chosen)
+    r.add("ui:badges", "Sprites/botones/mascara", ("blank",), 100)
+    for kind in ("locked", "offered", "world"):
+        r.add("ui:badges", f"Sprites/botones/badge_{kind}", ("badge", kind), 100)
+    r.add("ui:panels", "Sprites/botones/btnElementoFondo", ("plate", 240, 240, 10, 48), 100,
+          border=[48, 48, 48, 48])
+    for name, icon, k in (("btnCuerpo", "body", 3), ("btnCara", "face", 5), ("btnAdd", "plus", 1),
+                          ("btnSkinColor_0", "palette", 7), ("btnSkinColor_1", "palette", 9),
+                          ("btnSonido_0", "sound", 2), ("btnSonido_1", "close", 11),
+                          ("btnMusica_0", "music", 4), ("btnMusica_1", "close", 12),
+                          ("btnPosition", "move", 6)):
+        r.add("ui:botones", f"Sprites/botones/{name}", ("icon", icon, k, False), 100)
+
+    # Panels, bars and plates of the interface (sliced).
+    for name, colour, w, h, b in (("Panel", 0, 300, 300, 80), ("PanelRosa", 1, 300, 300, 80),
+                                  ("PanelAzul", 2, 300, 300, 80), ("Marco", 3, 200, 200, 50)):
+        r.add("ui:panels", f"Sprites/UI/{name}", ("panel", w, h, colour, b), 100,
+              border=[b, b, b, b])
+    for name, colour in (("Boton", 4), ("BotonVerde", 5), ("BotonAzul", 6), ("BotonGris", 7)):
+        r.add("ui:panels", f"Sprites/UI/{name}", ("plate", 240, 120, colour, 48), 100,
+              border=[48, 48, 48, 48])
+    for name, colour in (("BarraFondo", 8), ("BarraRelleno", 9)):
+        r.add("ui:panels", f"Sprites/UI/{name}", ("bar", 120, 48, colour, 22), 100,
+              border=[22, 22, 22, 22])
+    r.add("ui:panels", "Sprites/UI/Burbuja", ("bubbledialog", 600, 360), 100,
+          border=[90, 140, 90, 90])
+
+    # Currencies, chests, gifts.
+    for kind in ("corazon", "estrella", "moneda", "monedaGato", "diamante"):
+        r.add("ui:currency", f"Sprites/Monedas/{kind}", ("currency", kind), 100)
+    for level, name in ((0, "cofre_50"), (1, "cofre_100")):
+        r.add("ui:chests", f"Sprites/Cofres/{name}", ("chest", level, False), 100)
+        r.add("ui:chests", f"Sprites/Cofres/{name}_abierto", ("chest", level, True), 100)
+    for k in range(3):
+        r.add("ui:gifts", f"Sprites/Regalos/regalo_{k}", ("gift", False, k), 100)
+    r.add("ui:gifts", "Sprites/Regalos/regalo_abierto", ("gift", True, 0), 100)
+
+    # Tutorial: the hand and the highlight hole.
+    r.add("tutorial", "Sprites/Tutorial/mano", ("hand", False), 100, pivot=[0.3, 0.85])
+    r.add("tutorial", "Sprites/Tutorial/mano_toque", ("hand", True), 100, pivot=[0.3, 0.85])
+    r.add("tutorial", "Sprites/Tutorial/circulo", ("spot",), 100)
+
+    # The mascot's moods.
+    for mood in ("idle", "talk", "happy", "sad", "surprised", "sleep"):
+        r.add("mascot", f"Sprites/Mascota/{mood}", ("mascot", mood), 100)
+
+    # The 50 cats: one sprite per level and the sheet in level order.
+    pets = [r.add("pets", f"Sprites/Pet/Pet_{level}", ("pet", level), 100) for level in range(50)]
+    r.sheet("Sprites/Pet/Pet", pets)
+
+    # Worlds: backgrounds, the chooser's pictures, bubble kinds.
+    for name, _ in WORLDS:
+        layers = [r.add("worlds", f"Sprites/Mundo/{name}_{k}", ("world", name, k), 50)
+                  for k in range(2)]
+        r.sheet(f"Sprites/Mundo/{name}", layers)
+        cards = [r.add("worlds", f"Sprites/Mundo/MundoSeleccion_{name}_{k}", ("card", name, k), 100)
+                 for k in range(4)]
+        r.sheet(f"Sprites/Mundo/MundoSeleccion_{name}", cards)
+        kinds = [r.add("bubbles", f"Sprites/Burbujas/{name}_{k}", ("bubbleitem", name, k), 100)
+                 for k in range(5)]
+        r.sheet(f"Sprites/Burbujas/{name}", kinds)
+    r.add("bubbles", "Sprites/Burbujas/burbuja", ("bubble",), 100)
+    balloons = [r.add("balloons", f"Sprites/Globos/globo_{k}", ("balloon", k), 100)
+                for k in range(6)]
+    r.sheet("Sprites/Globos/globo", balloons)
+    r.add("balloons", "Sprites/Globos/llama", ("flame",), 100)
+
+    r.add("splash", "Sprites/Splash/GameSplash", ("splash",), 50)
+    return r
+
+
+def category_icons():
+    """The category buttons' pictures by slot (41 slots)."""
+    names = {0: "heart", 1: "eye", 2: "hanger", 3: "hanger", 4: "hanger", 5: "face", 6: "face",
+             7: "heart", 8: "eye", 9: "shirt", 10: "shirt", 11: "face", 12: "star", 13: "eye",
+             14: "crown", 15: "star", 16: "shirt", 17: "down", 18: "down", 19: "shirt",
+             20: "shirt", 21: "shirt", 22: "shirt", 23: "shirt", 24: "bed", 25: "gift",
+             26: "body", 27: "sticker", 28: "text", 29: "room", 30: "star", 31: "body",
+             32: "sofa", 33: "cat", 34: "floor", 35: "body", 36: "question", 37: "window",
+             38: "star", 39: "frame", 40: "food"}
+    return [names[i] for i in range(41)]
+
+
+SIZES = {"icon": 192, "currency": 160, "chest": 256, "gift": 256, "badge": 96, "blank": 4,
+         "hand": 192, "spot": 128, "mascot": 384, "pet": 256, "card": (400, 260),
+         "bubble": 192, "bubbleitem": 128, "balloon": 192, "flame": 128,
+         "mueble": 256, "sillon": 256, "ventana": 256, "objeto": 200, "comida": 160,
+         "sticker": 160, "animal": 200, "estante": 256, "texto": (300, 160),
+         "fondo": (540, 960), "piso": (540, 300), "world": (540, 960), "splash": (540, 960)}
+
+
+def render(job):
+    kind = job[0]
+    if kind == "wear":
+        _, category, index, compra, overlay = job
+        draw = wear.DRAW[category]
+        if category == "sueter":
+            return draw(index, compra, overlay, hands_of(index, compra))
+        if overlay:
+            return draw(index, compra, True)
+        return draw(index, compra)
+    if kind == "manos":
+        return wear.draw_manos(job[1])
+    size = SIZES.get(kind)
+    t = things
+    if kind == "icon":
+        return t.draw_icon_button(size, job[1], job[2], job[3])
+    if kind == "currency":
+        return t.draw_currency(size, job[1])
+    if kind == "chest":
+        return t.draw_chest(size, job[1], job[2])
+    if kind == "gift":
+        return t.draw_gift(size, job[1], job[2])
+    if kind == "badge":
+        return t.draw_badge(size, job[1])
+    if kind == "blank":
+        return t.draw_blank(size)
+    if kind == "panel":
+        return t.draw_panel(job[1], job[2], t.pastel(job[3] * 2), job[4])
+    if kind == "plate":
+        return t.draw_button_plate(job[1], job[2], t.pastel(job[3]), job[4])
+    if kind == "bar":
+        return t.draw_bar(job[1], job[2], t.pastel(job[3]), job[4])
+    if kind == "bubbledialog":
+        return t.draw_bubble_dialog(job[1], job[2])
+    if kind == "hand":
+        return t.draw_hand(size, job[1])
+    if kind == "spot":
+        return t.draw_spotlight(size)
+    if kind == "mascot":
+        return t.draw_mascot(size, job[1])
+    if kind == "pet":
+        return t.draw_pet(size, job[1])
+    if kind == "world":
+        return t.draw_world(*size, job[1], job[2])
+    if kind == "card":
+        return t.draw_world_card(*size, job[1], job[2])
+    if kind == "bubble":
+        return t.draw_bubble(size)
+    if kind == "bubbleitem":
+        return t.draw_bubble_item(size, job[1], job[2])
+    if kind == "balloon":
+        return t.draw_balloon(size, job[1])
+    if kind == "flame":
+        return t.draw_flame(size)
+    if kind == "fondo":
+        return t.draw_fondo(*size, job[1])
+    if kind == "piso":
+        return t.draw_piso(*size, job[1], job[2])
+    if kind == "texto":
+        return t.draw_texto(*size, job[1])
+    if kind == "splash":
+        return t.draw_splash(*size)
+    if kind in ("mueble", "sillon", "ventana", "objeto", "comida"):
+        return getattr(t, "draw_" + kind)(size, job[1], job[2])
+    if kind in ("sticker", "animal", "estante"):
+        return getattr(t, "draw_" + kind)(size, job[1])
+    raise ValueError(f"no drawing for {job}")
+
+
+def manifest_text(r):
+    sprites = dict(KEPT)
+    for path, entry, _ in r.sprites:
+        sprites[path] = entry
+    doc = {"sprites": sprites, "sheets": r.sheets}
+    return json.dumps(doc, indent=1, ensure_ascii=False) + "\n"
+
+
+def rig_text():
+    return json.dumps(rig.anchors(), indent=1) + "\n"
+
+
+def draw_all(r):
+    jobs = [job for _, _, job in r.sprites]
+    with Pool(min(16, os.cpu_count() or 4)) as pool:
+        pictures = pool.map(render, jobs, chunksize=8)
+    return {path: png for (path, _, _), png in zip(r.sprites, pictures)}
+
+
+def generated_files(r, pictures):
+    files = {MANIFEST: manifest_text(r).encode(), RIG_FILE: rig_text().encode()}
+    for path, entry, _ in r.sprites:
+        files[ROOT / entry["file"]] = pictures[path]
+    return files
+
+
+def stale_pictures(files):
+    """PNG files under the generated folders that the generator no longer writes."""
+    kept = {ROOT / e["file"] for e in KEPT.values()}
+    return [f for f in SPRITES.rglob("*.png") if f not in files and f not in kept]
+
+
+def contact_sheet(r, pictures, out):
+    import cairo
+    import io
+    cell, cols, label_h = 96, 14, 26
+    rows = []
+    for family, paths in r.families.items():
+        # Up to two rows a family, spread over its items so the variety shows.
+        step = max(1, len(paths) // (cols * 2))
+        chosen = paths[::step][:cols * 2]
+        rows.append((family, len(paths), chosen))
+    height = sum(label_h + ((len(c) + cols - 1) // cols) * cell for _, _, c in rows) + 10
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, cols * cell + 20, height)
+    cr = cairo.Context(surface)
+    cr.set_source_rgb(0.96, 0.95, 0.97)
+    cr.paint()
+    y = 5
+    for family, count, chosen in rows:
+        cr.set_source_rgb(0.3, 0.25, 0.35)
+        cr.select_font_face("DejaVu Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+        cr.set_font_size(15)
+        cr.move_to(10, y + 18)
+        cr.show_text(f"{family} ({count})")
+        y += label_h
+        for i, path in enumerate(chosen):
+            pic = cairo.ImageSurface.create_from_png(io.BytesIO(pictures[path]))
+            x = 10 + (i % cols) * cell
+            yy = y + (i // cols) * cell
+            cr.save()
+            cr.rectangle(x + 2, yy + 2, cell - 4, cell - 4)
+            cr.set_source_rgb(1, 1, 1)
+            cr.fill()
+            s = (cell - 8) / max(pic.get_width(), pic.get_height())
+            cr.translate(x + (cell - pic.get_width() * s) / 2, yy + (cell - pic.get_height() * s) / 2)
+            cr.scale(s, s)
+            cr.set_source_surface(pic, 0, 0)
+            cr.paint()
+            cr.restore()
+        y += ((len(chosen) + cols - 1) // cols) * cell
+    surface.write_to_png(str(out))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true",
+                        help="exit 1 when the committed art differs from what the generator draws")
+    parser.add_argument("--sheet", metavar="FILE", help="write a contact sheet PNG of every family")
+    args = parser.parse_args()
+
+    r = build_registry()
+    pictures = draw_all(r)
+    files = generated_files(r, pictures)
+    if args.sheet:
+        contact_sheet(r, pictures, Path(args.sheet))
+        print(f"contact sheet: {args.sheet}")
+        return 0
+    if args.check:
+        differ = [f for f, data in files.items() if not f.exists() or f.read_bytes() != data]
+        extra = stale_pictures(files)
+        for f in differ[:20]:
+            print(f"stale: {f.relative_to(ROOT)}", file=sys.stderr)
+        for f in extra[:20]:
+            print(f"not generated: {f.relative_to(ROOT)}", file=sys.stderr)
+        if differ or extra:
+            print(f"{len(differ)} stale, {len(extra)} extra; run: /usr/bin/python3 tools/gen_sprites.py",
+                  file=sys.stderr)
+            return 1
+        print(f"sprites: {len(r.sprites)} pictures and the manifest match the generator")
+        return 0
+    for f, data in files.items():
+        if not f.exists() or f.read_bytes() != data:
+            f.parent.mkdir(parents=True, exist_ok=True)
+            f.write_bytes(data)
+    for f in stale_pictures(files):
+        f.unlink()
+    total = sum(len(d) for d in files.values())
+    print(f"wrote {len(r.sprites)} sprites, {len(r.sheets)} sheets, {total / 1e6:.1f} MB")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
