@@ -1,6 +1,7 @@
 #include "data/neighbours/ControlJuego.h"
 
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -37,9 +38,28 @@ bool IsBlank(std::string_view text) {
     return true;
 }
 
+struct Registration {
+    ControlJuegoBase* editor = nullptr;
+    std::weak_ptr<const void> lifetime;
+};
+
+Registration& Current() {
+    static Registration registration;
+    return registration;
+}
+
 }  // namespace
 
-bool ControlJuego::hasSpecialChar(std::string_view input) {
+ControlJuegoBase* ControlJuegoBase::Registered() {
+    Registration& r = Current();
+    return r.editor && !r.lifetime.expired() ? r.editor : nullptr;
+}
+
+void ControlJuegoBase::Register(ControlJuegoBase* editor, std::weak_ptr<const void> lifetime) {
+    Current() = {editor, std::move(lifetime)};
+}
+
+bool ControlJuegoBase::hasSpecialChar(std::string_view input) {
     for (std::string_view layer : kLayerNames) {
         if (input == layer) return true;
     }

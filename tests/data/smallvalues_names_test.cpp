@@ -12,11 +12,11 @@ namespace {
 
 TEST(CharacterNames, EditorRuleRefusesLayerNamesPunctuationAndBlanks) {
     for (const char* accepted : {"Ana", "Ana María", "Ojos", "Luna:2", "Gato 7"}) {
-        EXPECT_FALSE(ControlJuego::hasSpecialChar(accepted)) << accepted;
+        EXPECT_FALSE(ControlJuegoBase::hasSpecialChar(accepted)) << accepted;
     }
     for (const char* refused : {"ojos", "manos", "a/b", "Luna.", "x_y", "a-b", "£5", "pre€", "«hi",
                                 "", "   ", "\t\u00A0"}) {
-        EXPECT_TRUE(ControlJuego::hasSpecialChar(refused)) << refused;
+        EXPECT_TRUE(ControlJuegoBase::hasSpecialChar(refused)) << refused;
     }
 }
 

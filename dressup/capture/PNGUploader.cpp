@@ -1,0 +1,151 @@
+#include "dressup/capture/PNGUploader.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/image/JpgCodec.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+using engine::Log;
+
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+float RoundEven(float value) {
+    return std::nearbyint(value);
+}
+
+}  // namespace
+
+PNGUploader::PNGUploader() = default;
+PNGUploader::~PNGUploader() = default;
+
+std::optional<std::filesystem::path> PNGUploader::Archivo(const std::string& name) {
+    // One plain file name: no folder parts, nothing that could step outside.
+    if (name.empty() || name.find('/') != std::string::npos ||
+        name.find('\\') != std::string::npos || name.find('\0') != std::string::npos ||
+        name == "." || name == "..")
+        return std::nullopt;
+    auto path = engine::DataFolder::Resolve(name + ".JPG");
+    if (!path || path->parent_path() != engine::DataFolder::Root()) return std::nullopt;
+    return path;
+}
+
+engine::ui::Rect PNGUploader::RectanguloIcono(engine::Vector2 centre, engine::Vector2 frameSize,
+                                              engine::Vector2 screen) {
+    float w = frameSize.x / 1080.0f * screen.x;
+    float h = frameSize.y / 1920.0f * screen.y;
+    return {RoundEven(centre.x - w / 2), RoundEven(centre.y - h / 2), RoundEven(w), RoundEven(h)};
+}
+
+engine::ui::SpritePtr PNGUploader::CargarImagen(const std::string& name) {
+    auto path = Archivo(name);
+    if (!path) return nullptr;
+    auto bytes = engine::Files::ReadAll(*path);
+    if (!bytes) return nullptr;
+    engine::DecodeLimits limits;
+    limits.maxWidth = limits.maxHeight = kMaxStoredSide;
+    auto decoded = engine::JpgCodec::Decode(*bytes, limits);
+    if (!decoded) {
+        Log::Error("Couldn't load texture from " + path->string() + ": " + decoded.error());
+        return nullptr;
+    }
+    auto texture = engine::render::SpriteLibrary::TextureFromImage(decoded.value(), name);
+    auto sprite = engine::ui::Sprite::Create(
+        texture,
+        {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
+        {0, 0});
+    sprite->name = name;
+    return sprite;
+}
+
+void PNGUploader::colocarIcono(engine::ui::Image* image, const std::string& nombrePersonaje) {
+    if (!image) return;
+    if (engine::ui::SpritePtr icon = CargarImagen(nombrePersonaje)) image->sprite = icon;
+}
+
+engine::ui::SpritePtr PNGUploader::cargarFondoPersonaje() {
+    return CargarImagen("LoadedFondo");
+}
+
+void PNGUploader::MostrarControles(bool shown) {
+    Show(botones, shown);
+    Show(btnShare, shown);
+    Show(btnCapture, shown);
+    Show(principal, shown);
+    Show(currency_level, shown);
+    Show(objetosItems, !shown);
+}
+
+void PNGUploader::capturarImagen(const std::string& tipoCaptura, const std::string& nombreCaptura) {
+    MostrarControles(false);
+    tipo = tipoCaptura;
+    nombre = nombreArchivo = nombreCaptura;
+    StartCoroutine(Capturar());
+}
+
+void PNGUploader::enviarImagen() {
+    nombreArchivo = "sendFile";
+    Show(botones, false);
+    Show(principal, false);
+    Show(currency_level, false);
+    tipo = "send";
+    StartCoroutine(Capturar());
+}
+
+engine::Image PNGUploader::Pantalla() {
+    if (!renderer_) renderer_ = std::make_unique<engine::render::Renderer>();
+    return renderer_->Render(engine::Screen::width(), engine::Screen::height());
+}
+
+engine::Routine PNGUploader::Capturar() {
+    co_await engine::WaitForEndOfFrame{};
+    engine::Image screen = Pantalla();
+    engine::ui::Rect area{0, 0, static_cast<float>(screen.width()),
+                          static_cast<float>(screen.height())};
+    if (tipo == "icon" && myTrasform) {
+        engine::Vector2 centre = engine::ui::RectTransformUtility::WorldToScreenPoint(
+            nullptr, myTrasform->transform()->position());
+        area = RectanguloIcono(
+            centre, myTrasform->size(),
+            {static_cast<float>(screen.width()), static_cast<float>(screen.height())});
+    }
+    // Screen points count from the bottom, picture rows from the top.
+    int top = screen.height() - static_cast<int>(area.y + area.height);
+    engine::Image picture = screen.Cropped(
+        static_cast<int>(area.x), top, static_cast<int>(area.width), static_cast<int>(area.height));
+    auto jpg = engine::JpgCodec::Encode(picture);
+    if (!jpg) {
+        Log::Error("Picture " + nombreArchivo + " not encoded: " + jpg.error());
+    } else if (tipo == "icon" || tipo == "send") {
+        auto path = Archivo(nombreArchivo);
+        if (!path || !engine::Files::WriteAll(*path, jpg.value()))
+            Log::Error("Picture " + nombreArchivo + " could not be written");
+    }
+    MostrarControles(true);
+    if (tipo == "icon")
+        AvisarPersonajeCapturaGuardada();
+    else
+        AvisarCapturaGuardada();
+}
+
+void PNGUploader::PickImage(int /*maxSize*/) {}
+
+void PNGUploader::AvisarPersonajeCapturaGuardada() {
+    if (SeGuardoLaCapturaPersonaje.HasListeners()) SeGuardoLaCapturaPersonaje.Invoke();
+}
+
+void PNGUploader::AvisarCapturaGuardada() {
+    if (SeGuardoLaCaptura.HasListeners()) SeGuardoLaCaptura.Invoke();
+}

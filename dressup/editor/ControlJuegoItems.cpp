@@ -1,0 +1,89 @@
+#include "dressup/editor/ControlJuegoItems.h"
+
+#include "dressup/editor/ItemText.h"
+#include "dressup/editor/ManosController.h"
+#include "dressup/editor/ReferenciasGraficasManager.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/resources/SpriteLists.h"
+
+using engine::ui::SpritePtr;
+
+namespace {
+
+bool IsAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+std::string Path(std::string_view categoria, std::string_view nombre) {
+    return "Sprites/" + std::string(categoria) + "/" + std::string(nombre);
+}
+
+}  // namespace
+
+int ControlJuegoItems::obtenerIndiceCategoria(std::string_view nombreObjeto) {
+    std::string digits;
+    for (char c : nombreObjeto)
+        if (!IsAsciiLetter(c) && c != '_') digits += c;
+    return dressup::ParseInt32OrZero(digits);
+}
+
+std::string ControlJuegoItems::obtenerNombreCategoria(std::string_view nombreObjeto) {
+    std::string categoria;
+    for (char c : nombreObjeto)
+        if (!(c >= '0' && c <= '9') && c != '_') categoria += c;
+    if (dressup::Contains(nombreObjeto, "Compra"))
+        categoria = dressup::RemoveAll(categoria, "Compra");
+    return categoria;
+}
+
+std::vector<SpritePtr> ControlJuegoItems::ObtenerSpriteCompra(std::string_view categoria) {
+    std::string family = Path(categoria, std::string(categoria) + "Compra");
+    std::vector<SpritePtr> list = engine::SpriteLists::LoadAll(family);
+    if (list.empty()) return list;
+    for (SpritePtr& more : engine::SpriteLists::LoadAll(family + "_atlas_1"))
+        list.push_back(std::move(more));
+    return list;
+}
+
+SpritePtr ControlJuegoItems::obtenerSpriteItem(std::string_view nombreObjeto) {
+    std::string categoria = obtenerNombreCategoria(nombreObjeto);
+    if (categoria == "sueter" || categoria == "aretes") {
+        std::vector<SpritePtr> list = ObtenerSpriteCompra(categoria);
+        int indice = obtenerIndiceCategoria(nombreObjeto);
+        return indice >= 0 && indice < static_cast<int>(list.size()) ? list[indice] : nullptr;
+    }
+    return CargarSprite(categoria, nombreObjeto);
+}
+
+SpritePtr ControlJuegoItems::obtenerSpriteItem(std::string_view categoria, int indice) {
+    if (categoria == "sueter") {
+        std::vector<SpritePtr> list = ObtenerSpriteCompra(categoria);
+        return indice >= 0 && indice < static_cast<int>(list.size()) ? list[indice] : nullptr;
+    }
+    return CargarSprite(categoria, std::string(categoria) + "Compra_" + std::to_string(indice));
+}
+
+std::vector<SpritePtr> ControlJuegoItems::obtenerSprite(std::string_view tema, int indice) {
+    std::string base = dressup::RemoveAll(std::string(tema), "Compra");
+    std::string infix = dressup::Contains(tema, "Compra") ? "Compra" : "";
+    std::string nombre = base + infix + "_" + std::to_string(indice);
+    std::vector<SpritePtr> sprites{CargarSprite(base, nombre)};
+    if (base == "sueter" || base == "cuerpo") {
+        sprites.push_back(ManosController::NollevaPiel(tema, indice)
+                              ? Mascara()
+                              : CargarSprite(base, nombre + "_1"));
+    }
+    // A picture that did not load is drawn as nothing, never as a bare rectangle.
+    for (SpritePtr& sprite : sprites)
+        if (!sprite) sprite = Mascara();
+    return sprites;
+}
+
+SpritePtr ControlJuegoItems::Mascara() {
+    if (auto* refs = ReferenciasGraficasManager::Instance()) return refs->Mascara();
+    return nullptr;
+}
+
+SpritePtr ControlJuegoItems::CargarSprite(std::string_view categoria, std::string_view nombre) {
+    return engine::render::SpriteLibrary::Load(Path(categoria, nombre));
+}
