@@ -1,9 +1,8 @@
 #pragma once
 // The kinds of rewarded video. The member name is the video's placement and
-// the "Ad_Type" of its analytics event.
-//
-// Kept here for the daily login's doubling until the mini-games' own ad
-// dispatcher takes it over.
+// the "Ad_Type" of its analytics event. Also the interstitial pacing counters
+// (TypeInter). Every layer names these; the dispatcher itself lives with the
+// games (games/adrewards/).
 
 #include <array>
 #include <cstdint>
@@ -40,4 +39,12 @@ constexpr std::array<std::string_view, 11> EnumNames(typeOfAd) {
 constexpr std::string_view TypeOfAdName(typeOfAd kind) {
     auto index = static_cast<size_t>(kind);
     return index < EnumNames(kind).size() ? EnumNames(kind)[index] : std::string_view();
+}
+
+// The interstitial pacing counters: the bubble game, the merge game and the
+// dress-up editor.
+enum class TypeInter : int32_t { Gameplay = 0, Merge = 1, Dressup = 2 };
+
+constexpr std::array<std::string_view, 3> EnumNames(TypeInter) {
+    return {"Gameplay", "Merge", "Dressup"};
 }
