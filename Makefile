@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: all deps configure build run test test-asan test-tsan bench clean
+.PHONY: all deps configure build run test test-asan test-tsan bench clean art art-sheet
 
 all: build
 
@@ -40,6 +40,15 @@ test-tsan: deps
 		-DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread
 	cmake --build $(TSAN_BUILD) -j $(JOBS) --target framework_tests engine_tests
 	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) -R '$(TSAN_TESTS)'
+
+# The sprites from their generator, and a contact sheet of every family.
+ART_SHEET ?= $(BUILD)/art-sheet.png
+art: deps
+	/usr/bin/python3 tools/gen_sprites.py
+
+art-sheet: deps
+	@mkdir -p $(dir $(ART_SHEET))
+	/usr/bin/python3 tools/gen_sprites.py --sheet $(ART_SHEET)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done

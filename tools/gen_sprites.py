@@ -363,6 +363,89 @@ def stale_pictures(files):
     return [f for f in SPRITES.rglob("*.png") if f not in files and f not in kept]
 
 
+SKIN = (253 / 255, 237 / 255, 223 / 255)
+TINTED = {"cuerpo", "manos", "cabelloFrente", "cabelloAtras", "colitas", "cejas", "alas",
+          "cuernos"}
+# Sample outfits for the sheet: (skin, hair colour, items by category).
+OUTFITS = [
+    ((253, 237, 223), (255, 133, 208), {"cuerpo": "cuerpo_0", "manos": "manos_2", "ojos": "ojos_1",
+     "boca": "boca_0", "blush": "blush_0", "cejas": "cejas_1", "cabelloFrente": "cabelloFrente_0",
+     "cabelloAtras": "cabelloAtras_2", "camiseta": "camiseta_3", "falda": "falda_1",
+     "calcetines": "calcetines_2", "zapatos": "zapatos_0", "gorro": "gorro_5"}),
+    ((224, 172, 138), (120, 80, 60), {"cuerpo": "cuerpo_1", "manos": "manos_0", "ojos": "ojos_4",
+     "boca": "boca_1", "cejas": "cejas_7", "cabelloFrente": "cabelloFrente_3",
+     "colitas": "colitas_0", "sueter": "sueter_0", "pantalon": "pantalon_2",
+     "zapatos": "zapatos_1", "lentes": "lentes_0", "bolsa": "bolsa_1"}),
+    ((255, 220, 200), (255, 230, 120), {"cuerpo": "cuerpo_2", "manos": "manos_2", "ojos": "ojos_7",
+     "boca": "boca_2", "blush": "blush_2", "cejas": "cejas_3", "cabelloFrente": "cabelloFrente_1",
+     "cabelloAtras": "cabelloAtras_3", "vestido": "vestido_4", "zapatos": "zapatos_2",
+     "orejas": "orejas_1", "collar": "collar_0", "alas": "alas_0", "aretes": "aretes_3"}),
+    ((170, 120, 90), (150, 200, 255), {"cuerpo": "cuerpo_3", "manos": "manos_1", "ojos": "ojos_9",
+     "boca": "boca_5", "cejas": "cejas_12", "cabelloFrente": "cabelloFrente_4",
+     "cabelloAtras": "cabelloAtras_1", "sueterCompra": "sueterCompra_5", "falda": "faldaCompra_7",
+     "calcetines": "calcetines_7", "zapatos": "zapatosCompra_3", "gorro": "gorroCompra_4",
+     "cuernos": "cuernos_1"}),
+]
+
+
+def compose(pictures, outfit):
+    """A dressed character: the layers in rig order, tinted as the game tints."""
+    import cairo
+    import io
+    skin, hair, items = outfit
+    canvas = cairo.ImageSurface(cairo.FORMAT_ARGB32, *rig.PIXELS)
+    cr = cairo.Context(canvas)
+    by_layer = {}
+    for key, name in items.items():
+        by_layer[key.replace("Compra", "")] = name
+    for layer in rig.LAYER_ORDER:
+        name = by_layer.get(layer)
+        if not name:
+            continue
+        folder = layer
+        path = f"Sprites/{folder}/{name}"
+        if path not in pictures:
+            continue
+        pic = cairo.ImageSurface.create_from_png(io.BytesIO(pictures[path]))
+        tint = None
+        if layer in ("cuerpo", "manos"):
+            tint = skin
+        elif layer in TINTED:
+            tint = hair
+        if tint:
+            tmp = cairo.ImageSurface(cairo.FORMAT_ARGB32, *rig.PIXELS)
+            t = cairo.Context(tmp)
+            t.set_source_surface(pic, 0, 0)
+            t.paint()
+            t.set_operator(cairo.OPERATOR_MULTIPLY)
+            t.set_source_rgb(*(c / 255 for c in tint))
+            t.mask_surface(pic, 0, 0)
+            pic = tmp
+        cr.set_source_surface(pic, 0, 0)
+        cr.paint()
+        if layer == "sueter" and path + "_1" in pictures:
+            cr.set_source_surface(cairo.ImageSurface.create_from_png(
+                io.BytesIO(pictures[path + "_1"])), 0, 0)
+            cr.paint()
+    return canvas
+
+
+def crop_to_region(pic, family):
+    """A rig layer cut to the part of the canvas its category covers."""
+    import cairo
+    if not family.startswith("wear:"):
+        return pic
+    category = family[5:].split("_")[0]
+    x, y, w, h = rig.anchors()["regions"].get(category, [0, 0, *rig.CANVAS])
+    side = max(w, h) * rig.SCALE
+    cx, cy = (x + w / 2) * rig.SCALE, (y + h / 2) * rig.SCALE
+    out = cairo.ImageSurface(cairo.FORMAT_ARGB32, int(side), int(side))
+    cr = cairo.Context(out)
+    cr.set_source_surface(pic, -(cx - side / 2), -(cy - side / 2))
+    cr.paint()
+    return out
+
+
 def contact_sheet(r, pictures, out):
     import cairo
     import io
@@ -373,12 +456,33 @@ def contact_sheet(r, pictures, out):
         step = max(1, len(paths) // (cols * 2))
         chosen = paths[::step][:cols * 2]
         rows.append((family, len(paths), chosen))
+    figure_h = 420
     height = sum(label_h + ((len(c) + cols - 1) // cols) * cell for _, _, c in rows) + 10
+    height += label_h + figure_h
     surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, cols * cell + 20, height)
     cr = cairo.Context(surface)
     cr.set_source_rgb(0.96, 0.95, 0.97)
     cr.paint()
     y = 5
+    cr.set_source_rgb(0.3, 0.25, 0.35)
+    cr.select_font_face("DejaVu Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    cr.set_font_size(15)
+    cr.move_to(10, y + 18)
+    cr.show_text("dressed characters (layers stacked in rig order, tinted)")
+    y += label_h
+    for k, outfit in enumerate(OUTFITS):
+        fig = compose(pictures, outfit)
+        s = figure_h / fig.get_height()
+        cr.save()
+        cr.translate(10 + k * (fig.get_width() * s + 10), y)
+        cr.rectangle(0, 0, fig.get_width() * s, figure_h)
+        cr.set_source_rgb(1, 1, 1)
+        cr.fill()
+        cr.scale(s, s)
+        cr.set_source_surface(fig, 0, 0)
+        cr.paint()
+        cr.restore()
+    y += figure_h
     for family, count, chosen in rows:
         cr.set_source_rgb(0.3, 0.25, 0.35)
         cr.select_font_face("DejaVu Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
@@ -388,6 +492,7 @@ def contact_sheet(r, pictures, out):
         y += label_h
         for i, path in enumerate(chosen):
             pic = cairo.ImageSurface.create_from_png(io.BytesIO(pictures[path]))
+            pic = crop_to_region(pic, family)
             x = 10 + (i % cols) * cell
             yy = y + (i // cols) * cell
             cr.save()

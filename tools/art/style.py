@@ -116,6 +116,8 @@ class Pen:
         cr.close_path()
 
     def flower(self, cx, cy, r, petals=5):
+        # One outline around all petals: the path is a union when filled
+        # with the nonzero rule, so callers fill it as one shape.
         for i in range(petals):
             a = i * 2 * math.pi / petals
             self.ellipse(cx + math.cos(a) * r * 0.55, cy + math.sin(a) * r * 0.55, r * 0.45, r * 0.45)
@@ -128,10 +130,23 @@ class Pen:
         if outline is False:
             cr.fill_preserve() if keep else cr.fill()
             return
-        cr.fill_preserve()
+        if alpha < 1:
+            cr.fill_preserve()
+            cr.set_source_rgba(*(outline or darker(colour)), alpha)
+            cr.set_line_width(width or self.line)
+            cr.stroke_preserve() if keep else cr.stroke()
+            return
+        # The outline goes under the fill, so overlapping sub-paths (petals,
+        # feathers) read as one shape with one soft edge.
+        path = cr.copy_path()
+        cr.new_path()
+        cr.append_path(path)
         cr.set_source_rgba(*(outline or darker(colour)), alpha)
-        cr.set_line_width(width or self.line)
-        cr.stroke_preserve() if keep else cr.stroke()
+        cr.set_line_width((width or self.line) * 2)
+        cr.stroke()
+        cr.append_path(path)
+        cr.set_source_rgba(*colour, alpha)
+        cr.fill_preserve() if keep else cr.fill()
 
     def stroke(self, colour, width=None, alpha=1.0):
         cr = self.cr

@@ -15,6 +15,7 @@ HAIR = rgb("#f6dfb8")
 HAIR_LINE = rgb("#b58d66")
 BROW = rgb("#c7a27c")
 TINTABLE = rgb("#f4efe9")
+SKIN = rgb("#fdeddf")
 
 
 def pen():
@@ -154,7 +155,9 @@ def draw_ojos(index, compra=False):
     p = pen()
     s = seed_of(index, compra)
     iris = accent(s * 3 + 1)
-    shape = s % 6
+    shape = s % 6 if s % 9 != 4 else 4
+    if shape == 4 and s % 9 != 4:
+        shape = 0
     rx, ry = rig.EYES["radius"]
     for side, (x, y) in ((-1, rig.EYES["left"]), (1, rig.EYES["right"])):
         if shape == 4:  # happy closed arcs
@@ -245,10 +248,13 @@ def draw_boca(index, compra=False):
         cr.move_to(x - 26, y)
         cr.curve_to(x - 10, y + 10, x + 10, y - 10, x + 26, y)
         p.stroke(INK, 7)
-    if index >= 7:
-        # Lip tint: later items carry colour.
-        p.ellipse(x, y + 4, 40, 22)
-        p.fill(accent(index), 0.25, outline=False)
+    if index >= 7 and kind in (0, 2, 4, 6):
+        # Later items add a little fang.
+        p.poly([(x + 10, y - 2), (x + 22, y - 2), (x + 16, y + 12)])
+        p.fill(WHITE, outline=INK, width=3)
+    elif index >= 14:
+        p.ellipse(x + 44, y - 10, 8, 8)
+        p.fill(accent(index), 0.8, outline=False)
     return p.png()
 
 
@@ -301,9 +307,9 @@ def draw_orejas(index, compra=False):
                    smooth=False)
             p.fill(fill, outline=line)
             continue
-        tall = {1: 70, 2: 190, 3: 60, 4: 110}[kind]
+        tall = {1: 70, 2: 130, 3: 60, 4: 100}[kind]
         bx = hx + side * 140
-        by = hy - 150
+        by = hy - 140
         if kind == 2:  # bunny
             p.ellipse(bx + side * 10, by - tall * 0.55, 42, tall * 0.6)
             p.fill(fill, outline=line)
@@ -531,8 +537,11 @@ def draw_sueter(index, compra=False, overlay=False, hands=2):
     colours = variant(s, 4)
     if overlay:
         # The skin shown through the garment: an open neck and shoulders.
-        p.ellipse(CX, rig.SHOULDERS["y"] + 10, 110, 46)
-        p.fill(BODY, outline=BODY_LINE)
+        y = rig.SHOULDERS["y"] - 14
+        p.cr.move_to(CX - 96, y)
+        p.cr.curve_to(CX - 70, y + 120, CX + 70, y + 120, CX + 96, y)
+        p.cr.close_path()
+        p.fill(SKIN, outline=darker(colours[0]), width=10)
         return p.png()
     length = {0: 1.0, 1: 0.55, 2: 0.0}.get(hands, 0.0)
     for side in (-1, 1):
@@ -884,12 +893,19 @@ def draw_alas(index, compra=False):
     kind = s % 4
     fill = TINTABLE
     line = darker(TINTABLE, 0.4)
-    y = 720
+    y = 700
     for side in (-1, 1):
         x = CX + side * 60
-        if kind == 0:  # feathered
-            for k in range(4):
-                p.ellipse(x + side * (120 + k * 40), y + k * 50, 150 - k * 20, 58)
+        if kind == 0:  # feathered: feathers fanning up and out
+            for k in range(5):
+                a = -0.9 + k * 0.32
+                cx = x + side * (110 + math.cos(a) * 110)
+                cy = y - 60 + math.sin(a) * 150
+                p.cr.save()
+                p.cr.translate(cx, cy)
+                p.cr.rotate(side * (a + 0.2))
+                p.ellipse(0, 0, 140 - k * 14, 40)
+                p.cr.restore()
                 p.fill(fill, outline=line)
         elif kind == 1:  # butterfly
             p.ellipse(x + side * 170, y - 40, 150, 130)
@@ -934,13 +950,22 @@ def draw_cuernos(index, compra=False):
             p.poly([(bx - 40, top + 40), (bx + side * 30, top - 110), (bx + 40, top + 40)],
                    smooth=True)
         elif kind == 2:  # ram curls
-            p.ellipse(bx + side * 90, top + 90, 70, 70)
+            p.ellipse(bx + side * 60, top + 70, 64, 64)
             p.fill(fill, outline=line)
-            p.ellipse(bx + side * 90, top + 90, 34, 34)
-        else:  # antlers
-            p.rrect(bx - 14, top - 120, 28, 160, 14)
-            p.fill(fill, outline=line)
-            p.rrect(bx + side * 10 - 10, top - 100, 70 * side if side > 0 else 70, 24, 12)
+            p.cr.arc(bx + side * 60, top + 70, 30, 0, 1.5 * math.pi)
+            p.stroke(line, 8)
+            continue
+        else:  # antlers: a stem with two tines
+            for (x0, y0, x1, y1) in ((bx, top + 40, bx + side * 20, top - 110),
+                                     (bx + side * 8, top - 30, bx + side * 70, top - 80),
+                                     (bx + side * 14, top - 70, bx - side * 30, top - 120)):
+                p.cr.move_to(x0, y0)
+                p.cr.line_to(x1, y1)
+                p.stroke(line, 34)
+                p.cr.move_to(x0, y0)
+                p.cr.line_to(x1, y1)
+                p.stroke(fill, 22)
+            continue
         p.fill(fill, outline=line)
     return p.png()
 
