@@ -1,7 +1,6 @@
 #include "services/neighbours/GiftManager.h"
 
 #include "engine/scene/World.h"
-#include "services/progression/LevelPresenter.h"
 
 void GiftManager::Awake() {
     if (Instance && Instance.get() != this) {
@@ -9,9 +8,4 @@ void GiftManager::Awake() {
         return;
     }
     Instance = this;
-}
-
-void GiftManager::AbrirRegaloObtenidoItem() {
-    if (LevelPresenter* level = LevelPresenter::Instance())
-        level->AddExperience(kExperiencePerGift);
 }

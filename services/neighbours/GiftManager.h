@@ -1,7 +1,8 @@
 #pragma once
-// The bubble game's gift hand-out, as far as the shared services call it:
-// opening the gift box of an item prize. The mini-games' own GiftManager
-// replaces this; until then opening a gift only adds its experience.
+// The bubble game's gift hand-out, as the shared services call it: the gift
+// box of an item prize has opened. The game's own gift manager (in games/)
+// derives from this class and registers itself as Instance when created;
+// scenes without a bubble game have none.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -14,8 +15,9 @@ public:
     // The scene's gift manager; none where the scene has no bubble game.
     static inline engine::Ref<GiftManager> Instance;
 
-    void AbrirRegaloObtenidoItem();
+    virtual void AbrirRegaloObtenidoItem() = 0;
 
 protected:
+    // The first one registers itself; a later one destroys its own object.
     void Awake() override;
 };
