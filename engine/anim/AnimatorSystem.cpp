@@ -1,14 +1,14 @@
 #include "engine/anim/AnimatorSystem.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/app/FrameSteppedSet.h"
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
+#include "engine/scene/FrameSteppedSet.h"
 
 namespace engine {
 
 namespace {
 FrameSteppedSet<Animator>& Animators() {
-    static FrameSteppedSet<Animator> set(FramePhase::Animation, [](Animator& a) {
+    static FrameSteppedSet<Animator> set([](Animator& a) {
         if (!a.isActiveAndEnabled()) return;
         a.Evaluate(a.updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime
                                                                     : Time::deltaTime);
@@ -17,8 +17,12 @@ FrameSteppedSet<Animator>& Animators() {
 }
 }  // namespace
 
-void AnimatorSystem::Track(Animator* animator) { Animators().Track(animator); }
+void AnimatorSystem::Track(Animator* animator) {
+    Animators().Track(animator);
+}
 
-void AnimatorSystem::StepAll() { Animators().StepAll(); }
+void AnimatorSystem::StepAll() {
+    Animators().StepAll();
+}
 
 }  // namespace engine

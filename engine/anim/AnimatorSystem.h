@@ -1,6 +1,6 @@
 #pragma once
-// Steps every live animator once a frame, in the Animation phase. The frame
-// system is added to the running Application when its first animator wakes.
+// Steps every live animator once a frame; the Application calls StepAll at its
+// place in the frame.
 
 namespace engine {
 

@@ -1,16 +1,23 @@
 #include "engine/app/Application.h"
 
+#include "engine/anim/AnimatorSystem.h"
 #include "engine/app/MainLoopTimer.h"
 #include "engine/app/SceneManager.h"
-#include "engine/app/Time.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
+#include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/fx/ParticleSimulation.h"
+#include "engine/input/Input.h"
 #include "engine/io/DataFolder.h"
+#include "engine/net/WebTransfers.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
-#include "engine/routine/RoutineRunner.h"
+#include "engine/scene/RoutineRunner.h"
 #include "engine/threads/MainThreadQueue.h"
+#include "engine/ui/UiSystems.h"
 
 namespace engine {
 
@@ -58,15 +65,11 @@ Application* Application::Current() {
     return g_app;
 }
 
-void Application::AddSystem(FramePhase phase, std::function<void()> system) {
-    systems_.emplace_back(phase, std::move(system));
+void Application::AddLateHook(std::function<void()> hook) {
+    lateHooks_.push_back(std::move(hook));
 }
 
-void Application::RunSystems(FramePhase phase) {
-    for (auto& [p, system] : systems_)
-        if (p == phase) World::SafeCall(nullptr, "system", system);
-}
-
+// One frame. Every system of the engine runs from this list, in this order.
 void Application::Step(double unscaledDelta) {
     if (shutDown_) return;
     if (unscaledDelta < 0) unscaledDelta = 0;
@@ -79,8 +82,26 @@ void Application::Step(double unscaledDelta) {
 
     mainThread_->Drain();
     MainLoopTimer::PollAll(Time::realtimeSinceStartup);
-    RunSystems(FramePhase::Input);
+    StepInput();
+    StepFixed();
+    StepBehaviours();
+    StepAnimation();
+    StepUi();
+    StepLateHooks();
+    StepDraw();
+    StepEndOfFrame();
+}
 
+// Touches, keys and mouse of this frame; finished web transfers; then the
+// event system hands the pointers to the UI.
+void Application::StepInput() {
+    World::SafeCall(nullptr, "input", [] { Input::NewFrame(); });
+    World::SafeCall(nullptr, "web transfers", [] { WebTransfers::Poll(); });
+    World::SafeCall(nullptr, "ui input", [] { ui::UiSystems::RunInputPhase(); });
+}
+
+// Zero or more fixed steps of Time::fixedDeltaTime for the scaled time that passed.
+void Application::StepFixed() {
     fixedAccumulator_ += Time::deltaTime;
     double frameDelta = Time::deltaTime;
     while (fixedAccumulator_ + 1e-9 >= Time::fixedDeltaTime && Time::fixedDeltaTime > 0) {
@@ -91,18 +112,44 @@ void Application::Step(double unscaledDelta) {
         Time::deltaTime = Time::fixedDeltaTime;
         world_->RunFixedUpdates();
         world_->routines().Resume(ResumePhase::FixedUpdate);
-        RunSystems(FramePhase::Physics);
+        // Physics: the 2D world steps once per fixed step, after the fixed-step routines.
+        World::SafeCall(nullptr, "physics", [] {
+            physics::PhysicsWorld::StepExisting(static_cast<float>(Time::fixedDeltaTime));
+        });
         Time::inFixedTimeStep = false;
     }
     Time::deltaTime = frameDelta;
+}
 
+void Application::StepBehaviours() {
     world_->RunStarts();
     world_->RunUpdates();
     world_->routines().Resume(ResumePhase::Update);
     world_->invokes().Run(Time::time);
     world_->RunLateUpdates();
-    RunSystems(FramePhase::Animation);
-    RunSystems(FramePhase::Render);
+}
+
+void Application::StepAnimation() {
+    World::SafeCall(nullptr, "animators", [] { AnimatorSystem::StepAll(); });
+    World::SafeCall(nullptr, "audio sources", [] { AudioSystem::StepAll(); });
+    World::SafeCall(nullptr, "particles", [] { ParticleSimulation::StepAll(); });
+}
+
+void Application::StepUi() {
+    World::SafeCall(nullptr, "ui layout", [] { ui::UiSystems::RunRenderPhase(); });
+}
+
+void Application::StepLateHooks() {
+    // A hook added by a hook runs from the next frame.
+    std::vector<std::function<void()>> hooks = lateHooks_;
+    for (auto& hook : hooks) World::SafeCall(nullptr, "late hook", hook);
+}
+
+void Application::StepDraw() {
+    if (draw_) World::SafeCall(nullptr, "draw", draw_);
+}
+
+void Application::StepEndOfFrame() {
     world_->routines().Resume(ResumePhase::EndOfFrame);
     world_->ProcessDestroys();
     SceneManager::ProcessPendingLoads();

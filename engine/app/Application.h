@@ -1,11 +1,8 @@
 #pragma once
 // The main loop. One Application per run (and per test): it owns the World,
 // binds the data folder and the preferences, sets the wall clock, and steps
-// frames in the engine's fixed order:
-//
-//   posted actions and main-loop timers, input, fixed steps (0.02 s),
-//   Start, Update, routines, delayed calls, LateUpdate, animators, render,
-//   end-of-frame routines, destroys, scene loads.
+// frames. The frame's systems and their order are listed once, in Step
+// (Application.cpp); no module adds itself to the frame.
 //
 // A front end (the desktop window or the headless runner) calls Step with
 // the real frame time; tests call it with whatever time they want.
@@ -24,8 +21,6 @@ class WallClock;
 class MainThreadQueue;
 class PrefsStore;
 class FileLogSink;
-
-enum class FramePhase { Input, Physics, Animation, Render };
 
 struct ApplicationOptions {
     std::filesystem::path dataDir;         // empty: the default data folder
@@ -62,11 +57,21 @@ public:
     // Ends the run as a killed process would: no quit hooks.
     void Abandon() { shutDown_ = true; }
 
-    // Engine modules (input, physics, animators, renderer) hook into the frame here.
-    void AddSystem(FramePhase phase, std::function<void()> system);
+    // Layers above the engine that must run once a frame after the UI is laid
+    // out (recorders, overlays) add a hook here; hooks run in the order added.
+    void AddLateHook(std::function<void()> hook);
+    // The frame's draw step: the front end's renderer, or nothing when headless.
+    void SetDrawStep(std::function<void()> draw) { draw_ = std::move(draw); }
 
 private:
-    void RunSystems(FramePhase phase);
+    void StepInput();
+    void StepFixed();
+    void StepBehaviours();
+    void StepAnimation();
+    void StepUi();
+    void StepLateHooks();
+    void StepDraw();
+    void StepEndOfFrame();
 
     std::filesystem::path dataDir_;
     std::unique_ptr<World> world_;
@@ -74,7 +79,8 @@ private:
     std::shared_ptr<PrefsStore> prefs_;
     std::shared_ptr<FileLogSink> logFile_;
     std::shared_ptr<WallClock> previousClock_;
-    std::vector<std::pair<FramePhase, std::function<void()>>> systems_;
+    std::vector<std::function<void()>> lateHooks_;
+    std::function<void()> draw_;
     double fixedAccumulator_ = 0;
     bool quitRequested_ = false;
     bool paused_ = false;

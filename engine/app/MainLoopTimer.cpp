@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "engine/scene/World.h"
 
 namespace engine {

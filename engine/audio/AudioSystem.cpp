@@ -1,21 +1,25 @@
 #include "engine/audio/AudioSystem.h"
 
-#include "engine/app/FrameSteppedSet.h"
-#include "engine/app/Time.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
+#include "engine/scene/FrameSteppedSet.h"
 
 namespace engine {
 
 namespace {
 FrameSteppedSet<AudioSource>& Sources() {
     static FrameSteppedSet<AudioSource> set(
-        FramePhase::Animation, [](AudioSource& s) { s.Step(Time::unscaledDeltaTime); });
+        [](AudioSource& s) { s.Step(Time::unscaledDeltaTime); });
     return set;
 }
 }  // namespace
 
-void AudioSystem::Track(AudioSource* source) { Sources().Track(source); }
+void AudioSystem::Track(AudioSource* source) {
+    Sources().Track(source);
+}
 
-void AudioSystem::StepAll() { Sources().StepAll(); }
+void AudioSystem::StepAll() {
+    Sources().StepAll();
+}
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// Steps every live audio source once a frame (Animation phase). The frame
-// system is added to the running Application when its first source wakes.
+// Steps every live audio source once a frame; the Application calls StepAll at its
+// place in the frame.
 
 namespace engine {
 

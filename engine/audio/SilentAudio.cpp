@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/StaticReset.h"
 

@@ -44,6 +44,16 @@ public:
         entries_.clear();
     }
 
+    // Exchanges the listeners of two events (a control's click actions put
+    // aside and given back). Ids handed out later never repeat an id of either.
+    void Swap(Event& other) {
+        if (this == &other) return;
+        std::scoped_lock lock(mutex_, other.mutex_);
+        entries_.swap(other.entries_);
+        ListenerId next = std::max(nextId_, other.nextId_);
+        nextId_ = other.nextId_ = next;
+    }
+
     bool HasListeners() const {
         std::lock_guard lock(mutex_);
         return std::any_of(entries_.begin(), entries_.end(),

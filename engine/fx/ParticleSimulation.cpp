@@ -1,14 +1,14 @@
 #include "engine/fx/ParticleSimulation.h"
 
-#include "engine/app/FrameSteppedSet.h"
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/scene/FrameSteppedSet.h"
 
 namespace engine {
 
 namespace {
 FrameSteppedSet<ParticleSystem>& Systems() {
-    static FrameSteppedSet<ParticleSystem> set(FramePhase::Animation, [](ParticleSystem& ps) {
+    static FrameSteppedSet<ParticleSystem> set([](ParticleSystem& ps) {
         if (!ps.isActiveAndEnabled()) return;
         ps.Simulate(ps.useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
     });
@@ -16,8 +16,12 @@ FrameSteppedSet<ParticleSystem>& Systems() {
 }
 }  // namespace
 
-void ParticleSimulation::Track(ParticleSystem* system) { Systems().Track(system); }
+void ParticleSimulation::Track(ParticleSystem* system) {
+    Systems().Track(system);
+}
 
-void ParticleSimulation::StepAll() { Systems().StepAll(); }
+void ParticleSimulation::StepAll() {
+    Systems().StepAll();
+}
 
 }  // namespace engine

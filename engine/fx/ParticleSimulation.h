@@ -1,6 +1,6 @@
 #pragma once
-// Steps every live particle system once a frame (Animation phase). The frame
-// system is added to the running Application when its first system wakes.
+// Steps every live particle system once a frame; the Application calls StepAll at its
+// place in the frame.
 
 namespace engine {
 

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/app/Application.h"
-#include "engine/app/Time.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/StaticReset.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/input/TouchTracker.h"
-#include "engine/threads/MainThreadQueue.h"
 
 namespace engine {
 
@@ -67,7 +65,6 @@ struct InputState {
     std::string pendingText, text;
     std::vector<Touch> pendingInjected, frameInjected;
     VirtualFinger virtualFingers[Input::kVirtualFingers];
-    Application* installedFor = nullptr;
 };
 
 InputState& State() {
@@ -78,7 +75,6 @@ InputState& State() {
 }
 
 InputState& Fed() {
-    Input::EnsureInstalled();
     return State();
 }
 
@@ -243,16 +239,6 @@ void Input::NewFrame() {
     s.pendingText.clear();
     s.frameInjected = std::move(s.pendingInjected);
     s.pendingInjected.clear();
-}
-
-void Input::EnsureInstalled() {
-    Application* app = Application::Current();
-    InputState& s = State();
-    if (!app || s.installedFor == app) return;
-    s.installedFor = app;
-    // Added from the main queue so a first use inside a running frame phase never changes
-    // the list of systems while the Application walks it.
-    app->mainThread().Post([app] { app->AddSystem(FramePhase::Input, [] { Input::NewFrame(); }); });
 }
 
 void Input::Reset() {

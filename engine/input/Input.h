@@ -73,9 +73,8 @@ public:
     // This frame's injected events, once: the event system takes them.
     static std::vector<Touch> TakeInjectedTouches();
 
-    // The frame's first input step (registered with the Application on first use).
+    // The frame's first input step (the Application's first system).
     static void NewFrame();
-    static void EnsureInstalled();
     static void Reset();
 };
 

@@ -6,7 +6,6 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/net/WebRequest.h"
@@ -22,7 +21,6 @@ struct Transfers {
     // Requests that could not start; they finish at the next poll so their
     // completion still runs during a frame.
     std::vector<std::shared_ptr<WebRequest>> failedToStart;
-    Application* polledBy = nullptr;
     bool polling = false;
 
     ~Transfers() {
@@ -34,10 +32,7 @@ struct Transfers {
 
 Transfers& State() {
     static Transfers state;
-    static bool reset = RegisterStaticReset([] {
-        WebTransfers::AbortAll();
-        State().polledBy = nullptr;
-    });
+    static bool reset = RegisterStaticReset([] { WebTransfers::AbortAll(); });
     (void)reset;
     return state;
 }
@@ -52,18 +47,9 @@ CURLM* Multi() {
     return state.multi;
 }
 
-void EnsurePolled() {
-    Transfers& state = State();
-    Application* app = Application::Current();
-    if (!app || state.polledBy == app) return;
-    app->AddSystem(FramePhase::Input, [] { WebTransfers::Poll(); });
-    state.polledBy = app;
-}
-
 }  // namespace
 
 void WebTransfers::Start(std::shared_ptr<WebRequest> request) {
-    EnsurePolled();
     CURLM* multi = Multi();
     if (!multi) return FailToStart(std::move(request), "the network layer is not available");
     auto transfer = std::make_unique<WebTransfer>(request);

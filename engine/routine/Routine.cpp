@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "engine/core/Log.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/scene/Camera.h"
 
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/World.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include "engine/core/Log.h"
-#include "engine/routine/RoutineRunner.h"
+#include "engine/scene/RoutineRunner.h"
 #include "engine/scene/World.h"
 
 namespace engine {

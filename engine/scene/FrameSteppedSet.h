@@ -1,12 +1,11 @@
 #pragma once
 // The components an engine module steps once a frame (animators, sound
-// sources, particle systems...). The first Track in a run adds the module's
-// step to the running Application in the given phase; each new run starts
-// with an empty set. Destroyed components drop out on their own.
+// sources, particle systems...). The Application calls the module's StepAll
+// at its place in the frame; each new run starts with an empty set.
+// Destroyed components drop out on their own.
 
 #include <vector>
 
-#include "engine/app/Application.h"
 #include "engine/core/StaticReset.h"
 #include "engine/scene/Ref.h"
 
@@ -17,25 +16,13 @@ class FrameSteppedSet {
 public:
     using Step = void (*)(T&);
 
-    FrameSteppedSet(FramePhase phase, Step step) : phase_(phase), step_(step) {}
+    explicit FrameSteppedSet(Step step) : step_(step) {
+        RegisterStaticReset([this] { items_.clear(); });
+    }
     FrameSteppedSet(const FrameSteppedSet&) = delete;
     FrameSteppedSet& operator=(const FrameSteppedSet&) = delete;
 
-    void Track(T* component) {
-        if (!resetRegistered_) {
-            resetRegistered_ = true;
-            RegisterStaticReset([this] {
-                items_.clear();
-                systemAdded_ = false;
-            });
-        }
-        items_.emplace_back(component);
-        Application* app = Application::Current();
-        if (!systemAdded_ && app) {
-            app->AddSystem(phase_, [this] { StepAll(); });
-            systemAdded_ = true;
-        }
-    }
+    void Track(T* component) { items_.emplace_back(component); }
 
     void StepAll() {
         std::erase_if(items_, [](const Ref<T>& r) { return !r; });
@@ -46,11 +33,8 @@ public:
     }
 
 private:
-    FramePhase phase_;
     Step step_;
     std::vector<Ref<T>> items_;
-    bool systemAdded_ = false;
-    bool resetRegistered_ = false;
 };
 
 }  // namespace engine

@@ -1,8 +1,8 @@
-#include "engine/routine/RoutineRunner.h"
+#include "engine/scene/RoutineRunner.h"
 
 #include <algorithm>
 
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
 

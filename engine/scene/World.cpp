@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
-#include "engine/routine/RoutineRunner.h"
+#include "engine/scene/RoutineRunner.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -91,7 +91,6 @@ void Canvas::ForceUpdateCanvases() {
 }
 
 void Canvas::Awake() {
-    UiSystems::EnsureInstalled();
     UpdatePose();
 }
 

@@ -76,7 +76,6 @@ void EventSystem::Process() {
 }
 
 void EventSystem::Awake() {
-    UiSystems::EnsureInstalled();
 }
 
 void EventSystem::OnEnable() {

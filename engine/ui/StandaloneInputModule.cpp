@@ -1,6 +1,6 @@
 #include "engine/ui/StandaloneInputModule.h"
 
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/EventSystem.h"

@@ -1,6 +1,7 @@
 #include "engine/ui/Texture2D.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace engine::ui {
@@ -19,7 +20,13 @@ std::shared_ptr<Texture2D> Texture2D::Create(std::string name, int width, int he
     return std::make_shared<Texture2D>(std::move(name), width, height);
 }
 
+uint64_t Texture2D::NextStamp() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
+
 void Texture2D::AllocatePixels() {
+    stamp_ = NextStamp();
     pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
 }
 
@@ -34,6 +41,7 @@ Color Texture2D::GetPixel(int x, int y) const {
 void Texture2D::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     if (pixels_.empty()) AllocatePixels();
+    stamp_ = NextStamp();
     unsigned char* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
     p[0] = ToByte(color.r);
     p[1] = ToByte(color.g);

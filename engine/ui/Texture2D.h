@@ -4,6 +4,7 @@
 // resource loader fill the pixels; a texture without them draws as a
 // placeholder.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,12 +31,21 @@ public:
     void SetPixel(int x, int y, Color color);
     // 8-bit RGBA rows from the bottom; empty until pixels exist.
     const std::vector<unsigned char>& rgba() const { return pixels_; }
-    std::vector<unsigned char>& rgba() { return pixels_; }
+    // Writable pixels: taking them counts as a change (a new stamp).
+    std::vector<unsigned char>& rgba() {
+        stamp_ = NextStamp();
+        return pixels_;
+    }
+    // Names these pixels: a new value, unique in the process, after every change, so a
+    // drawing cache keyed by it never shows stale pixels.
+    uint64_t stamp() const { return stamp_; }
+    static uint64_t NextStamp();
 
 private:
     int width_ = 0;
     int height_ = 0;
     std::vector<unsigned char> pixels_;
+    uint64_t stamp_ = NextStamp();
 };
 
 }  // namespace engine::ui

@@ -36,6 +36,12 @@ public:
     size_t GetPersistentEventCount() const { return persistent_.ListenerCount(); }
     size_t ListenerCount() const { return persistent_.ListenerCount() + runtime_.ListenerCount(); }
 
+    // Exchanges every listener, persistent ones included, with `other`.
+    void Swap(UiEvent& other) {
+        persistent_.Swap(other.persistent_);
+        runtime_.Swap(other.runtime_);
+    }
+
     void Invoke(Args... args) const {
         persistent_.Invoke(args...);
         runtime_.Invoke(args...);

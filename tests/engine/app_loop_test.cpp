@@ -6,7 +6,8 @@
 #include <thread>
 
 #include "engine/app/MainLoopTimer.h"
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/threads/MainThreadQueue.h"
 #include "tests/support/AppFixture.h"
@@ -27,6 +28,29 @@ class Listener : public engine::Component {
 
 class AppLoopTest : public tofflins::test::AppFixture {};
 
+// Writes what each hook of the frame sees into a shared trace.
+class Tracer : public engine::Component {
+    ENGINE_COMPONENT("Tests.Tracer")
+public:
+    std::vector<std::string>* trace = nullptr;
+    void Update() override {
+        trace->push_back(engine::Input::GetKeyDown(engine::KeyCode::Space) ? "update+key"
+                                                                           : "update");
+        if (!routineStarted) {
+            routineStarted = true;
+            StartCoroutine(EndOfFrame());
+        }
+    }
+    void LateUpdate() override { trace->push_back("late update"); }
+
+private:
+    engine::Routine EndOfFrame() {
+        co_await engine::WaitForEndOfFrame{};
+        trace->push_back("end of frame");
+    }
+    bool routineStarted = false;
+};
+
 TEST_F(AppLoopTest, FixedStepsFollowGameTime) {
     auto* l = engine::GameObject::Create("l")->AddComponent<Listener>();
     StepSeconds(1.0);
@@ -34,6 +58,20 @@ TEST_F(AppLoopTest, FixedStepsFollowGameTime) {
     engine::Time::timeScale = 0.5;
     StepSeconds(1.0);
     EXPECT_EQ(l->fixedSteps, 75);
+}
+
+TEST_F(AppLoopTest, FrameSystemsRunInTheirListedOrder) {
+    std::vector<std::string> trace;
+    auto* t = engine::GameObject::Create("t")->AddComponent<Tracer>();
+    t->trace = &trace;
+    app().AddLateHook([&] { trace.push_back("late hook"); });
+    app().SetDrawStep([&] { trace.push_back("draw"); });
+    // A key fed between frames is seen by the next frame's updates, with no UI in the scene.
+    engine::Input::PressKey(engine::KeyCode::Space);
+    StepFrames(2);
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"update+key", "late update", "late hook", "draw", "update",
+                                        "late update", "late hook", "draw", "end of frame"}));
 }
 
 TEST_F(AppLoopTest, MainLoopTimerFiresOnceAfterItsSpanAndRestartMovesIt) {

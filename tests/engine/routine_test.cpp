@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/app/Time.h"
-#include "engine/routine/RoutineRunner.h"
+#include "engine/scene/RoutineRunner.h"
 #include "engine/scene/World.h"
 #include "tests/support/AppFixture.h"
 

@@ -10,7 +10,7 @@
 
 #include "data/DatabaseManager.h"
 #include "data/smallvalues/ManejadorDatos.h"
-#include "engine/routine/RoutineRunner.h"
+#include "engine/scene/RoutineRunner.h"
 #include "engine/scene/World.h"
 #include "services/progression/DailyTasksManager.h"
 #include "services/progression/LevelSystem.h"
