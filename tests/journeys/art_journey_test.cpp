@@ -1,0 +1,102 @@
+// The game draws art of its own: every sprite the manifest lists has a
+// picture, and no scene shows placeholder art (a sprite without pixels, the
+// name card the renderer draws in its place) for anything it holds, active
+// or waiting in a hidden panel.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/render/SpriteLibrary.h"
+#include "engine/resources/SpriteSheets.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "tests/journeys/boot_fixture.h"
+
+namespace {
+
+using engine::render::SpriteLibrary;
+
+bool HasPicture(const engine::ui::SpritePtr& sprite) {
+    return sprite->texture && sprite->texture->hasPixels();
+}
+
+// What the loaded scenes would draw as placeholder cards.
+std::set<std::string> PlaceholdersShown() {
+    std::set<std::string> names;
+    for (auto* image : engine::Object::FindObjectsOfType<engine::ui::Image>(true)) {
+        const engine::ui::SpritePtr& sprite = image->activeSprite();
+        if (sprite && !HasPicture(sprite))
+            names.insert(image->gameObject()->name + ": " +
+                         (sprite->path.empty() ? sprite->name : sprite->path));
+    }
+    for (auto* raw : engine::Object::FindObjectsOfType<engine::ui::RawImage>(true))
+        if (raw->texture && !raw->texture->hasPixels())
+            names.insert(raw->gameObject()->name + ": texture " + raw->texture->name);
+    return names;
+}
+
+class ArtJourney : public tofflins::test::BootFixture {};
+
+TEST_F(ArtJourney, EveryListedSpriteAndEverySheetMemberHasAPicture) {
+    std::vector<std::string> without;
+    std::vector<std::string> paths = SpriteLibrary::ListedPaths();
+    ASSERT_GT(paths.size(), 1000u) << "the generated manifest is in place";
+    for (const std::string& path : paths)
+        if (!HasPicture(SpriteLibrary::Load(path))) without.push_back(path);
+    EXPECT_TRUE(without.empty()) << without.size() << " without a picture, first "
+                                 << without.front();
+
+    // Sheets the game loads by path, in item order.
+    struct Sheet {
+        const char* path;
+        size_t atLeast;
+        const char* first;
+    };
+    const Sheet sheets[] = {
+        {"Sprites/Pet/Pet", 50, "Pet_0"},
+        {"Sprites/sueter/sueter", 14, "sueter_0"},
+        {"Sprites/sueter/sueterCompra", 95, "sueterCompra_0"},
+        {"Sprites/fondo/fondo", 4, "fondo_0"},
+        {"Sprites/botones/botones", 54, "botones_0"},
+        {"Sprites/botones/categoria", 41, "categoria_0"},
+        {"Sprites/botones/categoriaSeleccion", 41, "categoriaSeleccion_0"},
+        {"Sprites/cejas/cejas", 37, "cejas_0"},
+        {"Sprites/Mundo/cutePastel", 2, "cutePastel_0"},
+        {"Sprites/Mundo/MundoSeleccion_asiatic", 4, "MundoSeleccion_asiatic_0"},
+    };
+    for (const Sheet& sheet : sheets) {
+        auto sprites = engine::SpriteSheets::LoadAll(sheet.path);
+        ASSERT_GE(sprites.size(), sheet.atLeast) << sheet.path;
+        EXPECT_EQ(sprites.front()->name, sheet.first) << sheet.path;
+        // Element i is item i: names end in their index.
+        EXPECT_EQ(sprites[sheet.atLeast - 1]->name,
+                  std::string(sheet.first, std::string(sheet.first).size() - 1) +
+                      std::to_string(sheet.atLeast - 1))
+            << sheet.path;
+    }
+}
+
+TEST_F(ArtJourney, NoSceneShowsPlaceholderArt) {
+    ReturningPlayer(2);
+    Open();
+    StepFrames(2);
+    EXPECT_EQ(PlaceholdersShown(), std::set<std::string>{}) << "the splash";
+    ASSERT_TRUE(StepUntil(BootDone, 8));
+    StepSeconds(0.6);
+
+    auto visit = [&](const char* control, int scene) {
+        Tap(control);
+        ASSERT_TRUE(StepUntil([&] { return ActiveIndex() == scene; }, 3)) << control;
+        StepSeconds(1);
+        EXPECT_EQ(PlaceholdersShown(), std::set<std::string>{}) << "scene " << scene;
+    };
+    EXPECT_EQ(PlaceholdersShown(), std::set<std::string>{}) << "the dress-up scene";
+    visit("MergeGameButton", content::scenes::kMergeGameScene);
+    visit("BackButton", content::scenes::kDressUpScene);
+    visit("BubbleGameButton", content::scenes::kGameplayLoopScene);
+}
+
+}  // namespace
