@@ -509,6 +509,45 @@ def contact_sheet(r, pictures, out):
     surface.write_to_png(str(out))
 
 
+CODE_FOLDERS = ["framework", "data", "services", "dressup", "games", "tutorial", "qa", "content",
+                "app"]
+
+
+def named_in_code():
+    """Sprite paths the code spells out: (path, is a prefix, where)."""
+    import re
+    literal = re.compile(r'"(Sprites/[^"\\]*)"(\s*\+)?')
+    found = []
+    base = ROOT.parent.parent
+    for folder in CODE_FOLDERS:
+        for f in sorted((base / folder).rglob("*")):
+            if f.suffix not in (".cpp", ".h") or not f.is_file():
+                continue
+            text = f.read_text(errors="replace")
+            for m in literal.finditer(text):
+                line_start = text.rfind("\n", 0, m.start()) + 1
+                if "//" in text[line_start:m.start()]:
+                    continue  # a comment naming a path pattern
+                path = m.group(1)
+                prefix = bool(m.group(2)) or path.endswith(("/", "_"))
+                line = text.count("\n", 0, m.start()) + 1
+                found.append((path, prefix, f"{f.relative_to(base)}:{line}"))
+    return found
+
+
+def missing_in_code(r):
+    names = {path for path, _, _ in r.sprites} | set(KEPT) | set(r.sheets)
+    missing = []
+    for path, prefix, where in named_in_code():
+        if prefix:
+            ok = any(n.startswith(path) for n in names)
+        else:
+            ok = path in names
+        if not ok:
+            missing.append(f"{where}: {path}{'...' if prefix else ''}")
+    return missing
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true",
@@ -530,8 +569,12 @@ def main():
             print(f"stale: {f.relative_to(ROOT)}", file=sys.stderr)
         for f in extra[:20]:
             print(f"not generated: {f.relative_to(ROOT)}", file=sys.stderr)
-        if differ or extra:
-            print(f"{len(differ)} stale, {len(extra)} extra; run: /usr/bin/python3 tools/gen_sprites.py",
+        missing = missing_in_code(r)
+        for m in missing:
+            print(f"named in the code but not drawn: {m}", file=sys.stderr)
+        if differ or extra or missing:
+            print(f"{len(differ)} stale, {len(extra)} extra, {len(missing)} not drawn; "
+                  "run: /usr/bin/python3 tools/gen_sprites.py (and draw what is missing)",
                   file=sys.stderr)
             return 1
         print(f"sprites: {len(r.sprites)} pictures and the manifest match the generator")
@@ -542,6 +585,8 @@ def main():
             f.write_bytes(data)
     for f in stale_pictures(files):
         f.unlink()
+    for m in missing_in_code(r):
+        print(f"warning: named in the code but not drawn: {m}", file=sys.stderr)
     total = sum(len(d) for d in files.values())
     print(f"wrote {len(r.sprites)} sprites, {len(r.sheets)} sheets, {total / 1e6:.1f} MB")
     return 0
