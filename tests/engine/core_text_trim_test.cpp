@@ -1,6 +1,7 @@
 // Trimming white space of any script, and finding every match of a pattern.
 #include <gtest/gtest.h>
 
+#include "engine/core/Event.h"
 #include "engine/core/Regex.h"
 #include "engine/core/TextTrim.h"
 
@@ -30,4 +31,22 @@ TEST(RegexMatches, FindsEveryMatchLeftToRightWithoutOverlap) {
     // Empty matches step over whole characters and never loop.
     EXPECT_EQ(Regex("x*").Matches("éé").size(), 3u);
     EXPECT_TRUE(Regex("(").Matches("abc").empty());
+}
+
+TEST(EventSwap, ExchangesListenersAndNeverReusesAnId) {
+    engine::Event<> a, b;
+    int hitsA = 0, hitsB = 0;
+    engine::ListenerId first = a.Add([&] { ++hitsA; });
+    a.Add([&] { ++hitsA; });
+    b.Add([&] { ++hitsB; });
+    a.Swap(b);
+    a.Invoke();
+    EXPECT_EQ(hitsB, 1);
+    b.Invoke();
+    EXPECT_EQ(hitsA, 2);
+    engine::ListenerId fresh = a.Add([] {});
+    EXPECT_GT(fresh, first + 1);
+    a.Swap(b);
+    b.Remove(fresh);
+    EXPECT_EQ(b.ListenerCount(), 1u);
 }
