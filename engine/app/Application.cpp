@@ -181,6 +181,9 @@ void Application::SetFocused(bool focused) {
 void Application::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
+    // As on a phone, the app goes to the background before it is closed, so
+    // what saves on pause saves on every way out.
+    if (!paused_) world_->BroadcastPause(true);
     world_->BroadcastQuit();
     world_->DestroyAll();
     world_->routines().StopEverything();

@@ -52,7 +52,8 @@ public:
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     bool paused() const { return paused_; }
-    // Tells every component the app quits, then tears the scenes down. Runs once.
+    // Pauses the app unless it is paused, tells every component it quits, then
+    // tears the scenes down. Runs once.
     void Shutdown();
     // Ends the run as a killed process would: no quit hooks.
     void Abandon() { shutDown_ = true; }

@@ -106,7 +106,17 @@ TEST_F(AppLoopTest, PauseFocusAndQuitReachEveryActiveComponent) {
     app().SetFocused(false);
     auto events = l->log;
     app().Shutdown();
-    EXPECT_EQ(*events, (std::vector<std::string>{"pause", "resume", "blur", "quit"}));
+    // Closing pauses first, unless the app is already in the background.
+    EXPECT_EQ(*events, (std::vector<std::string>{"pause", "resume", "blur", "pause", "quit"}));
+}
+
+TEST_F(AppLoopTest, ClosingAPausedAppPausesNoFurther) {
+    auto* l = engine::GameObject::Create("l")->AddComponent<Listener>();
+    StepFrames(1);
+    app().SetPaused(true);
+    auto events = l->log;
+    app().Shutdown();
+    EXPECT_EQ(*events, (std::vector<std::string>{"pause", "quit"}));
 }
 
 }  // namespace

@@ -262,4 +262,11 @@ TEST_F(PhysicsTest, HandlesOfDestroyedBodiesReadAsGone) {
     EXPECT_FALSE(Physics2D::IsAlive(BodyHandle{}));
 }
 
+TEST_F(PhysicsTest, TheMainLoopStepsTheWorldOnItsFixedSteps) {
+    GameObject* falling = Circle("falling", {0, 0}, 0.5f);
+    falling->AddComponent<Rigidbody2D>();
+    StepSeconds(1);
+    EXPECT_NEAR(falling->transform()->position().y, -4.9f, 0.2f);
+}
+
 }  // namespace
