@@ -1,19 +1,14 @@
 #pragma once
-// Small pieces every prefab and scene builder uses.
+// Old name of UiParts::Box, kept while scene builders move to UiParts.h.
 
-#include <string>
-
-#include "engine/core/Math.h"
-
-namespace engine {
-class GameObject;
-class Scene;
-}  // namespace engine
+#include "content/prefabs/UiParts.h"
 
 namespace content::prefabs::parts {
 
-// A new object with a rect of `size` canvas units, at `position` from its parent's centre.
-engine::GameObject* Box(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
-                        engine::Vector2 position, engine::Vector2 size);
+inline engine::GameObject* Box(engine::Scene& scene, const std::string& name,
+                               engine::GameObject* parent, engine::Vector2 position,
+                               engine::Vector2 size) {
+    return UiParts::Box(scene, name, parent, position, size);
+}
 
 }  // namespace content::prefabs::parts

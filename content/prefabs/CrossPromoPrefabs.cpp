@@ -2,10 +2,11 @@
 // page), a close button, and an animator whose "Top", "Pop" and "Exit"
 // states move the item's content in and out.
 
+#include "content/prefabs/CrossPromoPrefabs.h"
+
 #include <string>
 
-#include "content/prefabs/BuilderParts.h"
-#include "content/prefabs/CrossPromoPrefabs.h"
+#include "content/prefabs/UiParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/scene/Prefabs.h"
@@ -72,7 +73,7 @@ std::shared_ptr<engine::AnimatorController> MakeController() {
     return controller;
 }
 
-using parts::Box;
+constexpr auto* Box = &UiParts::Box;
 
 void AddPicture(engine::Scene& scene, GameObject* content, CrossPromoItem* item) {
     GameObject* picture = scene.CreateObject("PromoImage", content);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/prefabs/ProgressionPrefabs.h"
-#include "content/prefabs/progression_parts.h"
+#include "content/prefabs/UiParts.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "services/currency/ChestScript.h"
@@ -20,7 +20,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector2;
-using namespace parts;
 
 // The shop's rows: hearts given and their price in stars.
 const std::vector<int> kHeartsAmount{100, 500, 1200};
@@ -40,9 +39,9 @@ const char* LabelName(CoinType coin) {
 engine::Color CoinColour(CoinType coin) {
     switch (coin) {
         case CoinType::StandardCurrency:
-            return kPink;
+            return UiParts::kPink;
         case CoinType::PremiumCurrency:
-            return kGold;
+            return UiParts::kGold;
         default:
             return {0.55f, 0.8f, 0.95f, 1};
     }
@@ -50,40 +49,42 @@ engine::Color CoinColour(CoinType coin) {
 
 void AddHeartsRow(engine::Scene& scene, GameObject* list, PriceCurrencyManager* prices, int i) {
     GameObject* row =
-        Box(scene, "Row" + std::to_string(i), list, {0, 220.0f - 220.0f * i}, {760, 180});
-    Picture(row, kLight);
-    Picture(Box(scene, "Picture", row, {-290, 0}, {140, 140}), kPink);
+        UiParts::Box(scene, "Row" + std::to_string(i), list, {0, 220.0f - 220.0f * i}, {760, 180});
+    UiParts::Picture(row, UiParts::kLight);
+    UiParts::Picture(UiParts::Box(scene, "Picture", row, {-290, 0}, {140, 140}), UiParts::kPink);
     prices->_txtHeartsAmount.emplace_back(
-        Label(Box(scene, "Amount", row, {-40, 0}, {340, 100}), "", 44));
-    GameObject* buy = Box(scene, "Buy", row, {260, 0}, {200, 110});
-    prices->_btnHearts.emplace_back(MakeButton(buy, kGold));
-    prices->_txtHeartPrice.emplace_back(Label(Fill(scene, "Price", buy), "", 44));
+        UiParts::Label(UiParts::Box(scene, "Amount", row, {-40, 0}, {340, 100}), "", 44));
+    GameObject* buy = UiParts::Box(scene, "Buy", row, {260, 0}, {200, 110});
+    prices->_btnHearts.emplace_back(UiParts::Button(buy, UiParts::kGold));
+    prices->_txtHeartPrice.emplace_back(UiParts::Label(UiParts::Fill(scene, "Price", buy), "", 44));
     prices->_spritesHearts.push_back(
         engine::ui::Sprite::Create("HeartsPack" + std::to_string(i), 140, 140));
 }
 
 GameObject* BuildConfirmPanel(engine::Scene& scene, GameObject* root,
                               PriceCurrencyManager* prices) {
-    GameObject* panel = Fill(scene, "PanelComprarCurrency", root);
-    Picture(panel, kShade, true);
-    GameObject* window = Box(scene, "Window", panel, {0, 0}, {820, 760});
-    Picture(window, kPanel, true);
+    GameObject* panel = UiParts::Fill(scene, "PanelComprarCurrency", root);
+    UiParts::Picture(panel, UiParts::kShade, true);
+    GameObject* window = UiParts::Box(scene, "Window", panel, {0, 0}, {820, 760});
+    UiParts::Picture(window, UiParts::kPanel, true);
     prices->_txtPanelComprarCurrency = {
-        Label(Box(scene, "Title", window, {0, 270}, {760, 120}), "", 52),
-        Label(Box(scene, "Price", window, {0, -90}, {300, 80}), "", 44)};
-    prices->_imgCurrency = Picture(Box(scene, "Picture", window, {0, 90}, {200, 200}), kLight);
-    GameObject* confirm = Box(scene, "BtnComprarCurrency", window, {0, -250}, {360, 130});
-    MakeButton(confirm, kGold);
-    Label(Box(scene, "Price", confirm, {30, 0}, {200, 100}), "", 48);
+        UiParts::Label(UiParts::Box(scene, "Title", window, {0, 270}, {760, 120}), "", 52),
+        UiParts::Label(UiParts::Box(scene, "Price", window, {0, -90}, {300, 80}), "", 44)};
+    prices->_imgCurrency = UiParts::Picture(
+        UiParts::Box(scene, "Picture", window, {0, 90}, {200, 200}), UiParts::kLight);
+    GameObject* confirm = UiParts::Box(scene, "BtnComprarCurrency", window, {0, -250}, {360, 130});
+    UiParts::Button(confirm, UiParts::kGold);
+    UiParts::Label(UiParts::Box(scene, "Price", confirm, {30, 0}, {200, 100}), "", 48);
     prices->_btnComprarCurrency = confirm;
-    GameObject* icon = Box(scene, "PriceIcon", confirm, {-120, 0}, {80, 80});
-    Picture(icon, kGold);
+    GameObject* icon = UiParts::Box(scene, "PriceIcon", confirm, {-120, 0}, {80, 80});
+    UiParts::Picture(icon, UiParts::kGold);
     prices->_imgBtnComprarCurrency = icon;
     prices->_spritePrecio = {engine::ui::Sprite::Create("StarsIcon", 80, 80)};
-    GameObject* close = Box(scene, "Close", window, {360, 330}, {90, 90});
-    MakeButton(close, kPink)->onClick.AddPersistentListener([ref = engine::Ref<GameObject>(panel)] {
-        if (GameObject* p = ref.get()) p->SetActive(false);
-    });
+    GameObject* close = UiParts::Box(scene, "Close", window, {360, 330}, {90, 90});
+    UiParts::Button(close, UiParts::kPink)
+        ->onClick.AddPersistentListener([ref = engine::Ref<GameObject>(panel)] {
+            if (GameObject* p = ref.get()) p->SetActive(false);
+        });
     panel->SetActive(false);
     return panel;
 }
@@ -97,24 +98,25 @@ GameObject* BuildCurrencyManager(engine::Scene& scene) {
 }
 
 GameObject* BuildCoinLabel(engine::Scene& scene, CoinType coin) {
-    GameObject* root = Box(scene, LabelName(coin), nullptr, {0, 0}, {300, 90});
+    GameObject* root = UiParts::Box(scene, LabelName(coin), nullptr, {0, 0}, {300, 90});
     auto* label = root->AddComponent<CoinController>();
     label->coin = coin;
-    Picture(Box(scene, "Icon", root, {-110, 0}, {70, 70}), CoinColour(coin));
-    label->textCoins = Label(Box(scene, "TextCoins", root, {40, 0}, {220, 80}), "", 44);
-    GameObject* popup = Box(scene, "Ganancia", root, {40, -80}, {220, 70});
-    Label(Fill(scene, "Change", popup), "", 40, CoinColour(coin));
+    UiParts::Picture(UiParts::Box(scene, "Icon", root, {-110, 0}, {70, 70}), CoinColour(coin));
+    label->textCoins =
+        UiParts::Label(UiParts::Box(scene, "TextCoins", root, {40, 0}, {220, 80}), "", 44);
+    GameObject* popup = UiParts::Box(scene, "Ganancia", root, {40, -80}, {220, 70});
+    UiParts::Label(UiParts::Fill(scene, "Change", popup), "", 40, CoinColour(coin));
     popup->SetActive(false);
     label->ganancia = popup;
     return root;
 }
 
 GameObject* BuildHeartsShop(engine::Scene& scene) {
-    GameObject* root = Fill(scene, "HeartsShop", nullptr);
+    GameObject* root = UiParts::Fill(scene, "HeartsShop", nullptr);
     auto* prices = root->AddComponent<PriceCurrencyManager>();
     prices->_heartsAmount = kHeartsAmount;
     prices->_priceInStarsofHearts = kHeartsPrice;
-    GameObject* list = Box(scene, "Rows", root, {0, 0}, {800, 700});
+    GameObject* list = UiParts::Box(scene, "Rows", root, {0, 0}, {800, 700});
     for (int i = 0; i < static_cast<int>(kHeartsAmount.size()); ++i)
         AddHeartsRow(scene, list, prices, i);
     prices->_panelComprarCurrency = BuildConfirmPanel(scene, root, prices);
@@ -122,20 +124,22 @@ GameObject* BuildHeartsShop(engine::Scene& scene) {
 }
 
 GameObject* BuildChest(engine::Scene& scene) {
-    GameObject* root = Box(scene, "Chest", nullptr, {0, 0}, {260, 300});
+    GameObject* root = UiParts::Box(scene, "Chest", nullptr, {0, 0}, {260, 300});
     auto* chest = root->AddComponent<ChestScript>();
-    GameObject* lid = Box(scene, "Open", root, {0, 30}, {220, 200});
+    GameObject* lid = UiParts::Box(scene, "Open", root, {0, 30}, {220, 200});
     // What opening gives is the scene's to decide; the chest only records it.
-    MakeButton(lid, kGold)->onClick.AddPersistentListener([ref = engine::Ref<ChestScript>(chest)] {
-        if (ChestScript* c = ref.get(); c && c->isChestReady()) c->clickButton();
-    });
-    chest->chestTimer = Label(Box(scene, "ChestTimer", root, {0, -110}, {260, 60}), "", 36);
+    UiParts::Button(lid, UiParts::kGold)
+        ->onClick.AddPersistentListener([ref = engine::Ref<ChestScript>(chest)] {
+            if (ChestScript* c = ref.get(); c && c->isChestReady()) c->clickButton();
+        });
+    chest->chestTimer =
+        UiParts::Label(UiParts::Box(scene, "ChestTimer", root, {0, -110}, {260, 60}), "", 36);
     return root;
 }
 
 GameObject* BuildCoinIcon(engine::Scene& scene) {
-    GameObject* root = Box(scene, "CoinIcon", nullptr, {0, 0}, {60, 60});
-    Picture(root, kGold);
+    GameObject* root = UiParts::Box(scene, "CoinIcon", nullptr, {0, 0}, {60, 60});
+    UiParts::Picture(root, UiParts::kGold);
     root->AddComponent<MonedaController>();
     return root;
 }

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "content/prefabs/ProgressionPrefabs.h"
+#include "content/prefabs/UiParts.h"
 #include "content/prefabs/WidgetPrefabs.h"
-#include "content/prefabs/progression_parts.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -22,23 +22,22 @@ namespace {
 
 using engine::GameObject;
 using engine::Ref;
-using namespace parts;
 
 // Title, description, icon, claim button (currency icon, reward), progress bar:
 // the child order the panels read.
 GameObject* BuildRow(engine::Scene& scene, const char* name, const char* tag) {
-    GameObject* row = Box(scene, name, nullptr, {0, 0}, {900, 170});
+    GameObject* row = UiParts::Box(scene, name, nullptr, {0, 0}, {900, 170});
     row->tag = tag;
-    Picture(row, kLight);
-    Label(Box(scene, "Title", row, {-170, 50}, {500, 60}), "", 40);
-    Label(Box(scene, "Description", row, {-170, 0}, {500, 50}), "", 32);
-    Picture(Box(scene, "Icon", row, {-380, 0}, {110, 110}), kGold);
-    GameObject* claim = Box(scene, "Claim", row, {330, 0}, {200, 110});
-    MakeButton(claim, kGold);
+    UiParts::Picture(row, UiParts::kLight);
+    UiParts::Label(UiParts::Box(scene, "Title", row, {-170, 50}, {500, 60}), "", 40);
+    UiParts::Label(UiParts::Box(scene, "Description", row, {-170, 0}, {500, 50}), "", 32);
+    UiParts::Picture(UiParts::Box(scene, "Icon", row, {-380, 0}, {110, 110}), UiParts::kGold);
+    GameObject* claim = UiParts::Box(scene, "Claim", row, {330, 0}, {200, 110});
+    UiParts::Button(claim, UiParts::kGold);
     claim->AddComponent<engine::Animator>()->SetController(
-        Triggers("ClaimButton", {{"isBuy", "Buy", 0.3f}}));
-    Picture(Box(scene, "Currency", claim, {-55, 0}, {60, 60}), kPink);
-    Label(Box(scene, "Reward", claim, {30, 0}, {120, 80}), "", 40);
+        UiParts::Triggers("ClaimButton", {{"isBuy", "Buy", 0.3f}}));
+    UiParts::Picture(UiParts::Box(scene, "Currency", claim, {-55, 0}, {60, 60}), UiParts::kPink);
+    UiParts::Label(UiParts::Box(scene, "Reward", claim, {30, 0}, {120, 80}), "", 40);
     GameObject* bar = BuildProgressBar(scene);
     bar->transform()->SetParent(row->transform(), false);
     engine::ui::RectTransform::Of(bar)->SetSizeDelta({500, 36});
@@ -48,21 +47,22 @@ GameObject* BuildRow(engine::Scene& scene, const char* name, const char* tag) {
 
 // A window over a shade, hidden until its opener shows it; returns the window.
 GameObject* BuildWindow(engine::Scene& scene, GameObject* root, GameObject*& panel) {
-    panel = Fill(scene, "Panel", root);
-    Picture(panel, kShade, true);
-    GameObject* window = Box(scene, "Window", panel, {0, 0}, {960, 1500});
-    Picture(window, kPanel, true);
-    GameObject* close = Box(scene, "Close", window, {420, 690}, {90, 90});
-    MakeButton(close, kPink)->onClick.AddPersistentListener([ref = Ref<GameObject>(panel)] {
-        if (AudioManager* audio = AudioManager::Instance()) audio->sonidoCerrar();
-        if (GameObject* p = ref.get()) p->SetActive(false);
-    });
+    panel = UiParts::Fill(scene, "Panel", root);
+    UiParts::Picture(panel, UiParts::kShade, true);
+    GameObject* window = UiParts::Box(scene, "Window", panel, {0, 0}, {960, 1500});
+    UiParts::Picture(window, UiParts::kPanel, true);
+    GameObject* close = UiParts::Box(scene, "Close", window, {420, 690}, {90, 90});
+    UiParts::Button(close, UiParts::kPink)
+        ->onClick.AddPersistentListener([ref = Ref<GameObject>(panel)] {
+            if (AudioManager* audio = AudioManager::Instance()) audio->sonidoCerrar();
+            if (GameObject* p = ref.get()) p->SetActive(false);
+        });
     panel->SetActive(false);
     return window;
 }
 
 GameObject* BuildGrid(engine::Scene& scene, GameObject* window) {
-    GameObject* grid = Box(scene, "Grid", window, {0, -40}, {920, 1240});
+    GameObject* grid = UiParts::Box(scene, "Grid", window, {0, -40}, {920, 1240});
     auto* column = grid->AddComponent<engine::ui::VerticalLayoutGroup>();
     column->spacing = 16;
     column->childControlHeight = false;
@@ -74,8 +74,8 @@ GameObject* BuildGrid(engine::Scene& scene, GameObject* window) {
 template <class Refresh>
 GameObject* BuildOpener(engine::Scene& scene, GameObject* root, GameObject* panel, const char* name,
                         engine::Vector2 position, Refresh refresh) {
-    GameObject* opener = Box(scene, name, root, position, {150, 150});
-    MakeButton(opener, kGold)
+    GameObject* opener = UiParts::Box(scene, name, root, position, {150, 150});
+    UiParts::Button(opener, UiParts::kGold)
         ->onClick.AddPersistentListener([ref = Ref<GameObject>(panel), refresh] {
             if (AudioManager* audio = AudioManager::Instance()) audio->sonidoOpenPanel();
             if (GameObject* p = ref.get()) p->SetActive(true);
@@ -87,14 +87,17 @@ GameObject* BuildOpener(engine::Scene& scene, GameObject* root, GameObject* pane
 GameObject* BuildDay(engine::Scene& scene, GameObject* grid, int index, DailylogManager* log) {
     float x = -330.0f + 220.0f * static_cast<float>(index % 4);
     float y = 250.0f - 300.0f * static_cast<float>(index / 4);
-    GameObject* day = Box(scene, "Day" + std::to_string(index + 1), grid, {x, y}, {200, 260});
-    Picture(day, kLight);
-    Picture(Box(scene, "Currency", day, {0, 30}, {110, 110}), index % 2 == 0 ? kPink : kGold);
-    Label(Box(scene, DailylogManager::kAmountTextName, day, {0, -80}, {190, 60}), "", 40);
-    GameObject* stamp = Box(scene, "Sello", day, {0, 0}, {180, 180});
-    Picture(stamp, {0.85f, 0.2f, 0.35f, 0.8f});
+    GameObject* day =
+        UiParts::Box(scene, "Day" + std::to_string(index + 1), grid, {x, y}, {200, 260});
+    UiParts::Picture(day, UiParts::kLight);
+    UiParts::Picture(UiParts::Box(scene, "Currency", day, {0, 30}, {110, 110}),
+                     index % 2 == 0 ? UiParts::kPink : UiParts::kGold);
+    UiParts::Label(UiParts::Box(scene, DailylogManager::kAmountTextName, day, {0, -80}, {190, 60}),
+                   "", 40);
+    GameObject* stamp = UiParts::Box(scene, "Sello", day, {0, 0}, {180, 180});
+    UiParts::Picture(stamp, {0.85f, 0.2f, 0.35f, 0.8f});
     stamp->AddComponent<engine::Animator>()->SetController(
-        Triggers("Stamp", {{"isOpen", "Stamped", 0.4f, true}}));
+        UiParts::Triggers("Stamp", {{"isOpen", "Stamped", 0.4f, true}}));
     stamp->SetActive(false);
     log->dias.emplace_back(day);
     log->SelloImg.emplace_back(stamp);
@@ -112,7 +115,7 @@ GameObject* BuildDailyTaskRow(engine::Scene& scene) {
 }
 
 GameObject* BuildAchievementsPanel(engine::Scene& scene) {
-    GameObject* root = Fill(scene, "Achievements", nullptr);
+    GameObject* root = UiParts::Fill(scene, "Achievements", nullptr);
     auto* achievements = root->AddComponent<AchivementsManager>();
     GameObject* panel = nullptr;
     GameObject* window = BuildWindow(scene, root, panel);
@@ -126,15 +129,16 @@ GameObject* BuildAchievementsPanel(engine::Scene& scene) {
 }
 
 GameObject* BuildDailyTasksPanel(engine::Scene& scene, TypeDailyTask list) {
-    GameObject* root =
-        Fill(scene, list == TypeDailyTask::Merge ? "DailyTasksMerge" : "DailyTasks", nullptr);
+    GameObject* root = UiParts::Fill(
+        scene, list == TypeDailyTask::Merge ? "DailyTasksMerge" : "DailyTasks", nullptr);
     auto* tasks = root->AddComponent<DailyTasksManager>();
     tasks->typeDailyTask = list;
     GameObject* panel = nullptr;
     GameObject* window = BuildWindow(scene, root, panel);
     tasks->dailyTaskGrid = BuildGrid(scene, window);
     tasks->dailyTaskItemPrefab = kDailyTaskRowPrefab;
-    tasks->dailyTaskText = Label(Box(scene, "Countdown", window, {0, 690}, {700, 80}), "", 40);
+    tasks->dailyTaskText =
+        UiParts::Label(UiParts::Box(scene, "Countdown", window, {0, 690}, {700, 80}), "", 40);
     for (const char* icon : {"HeartsIcon", "StarsIcon", "CatCoinsIcon"}) {
         tasks->_imgMonedas.push_back(engine::ui::Sprite::Create(icon, 60, 60));
     }
@@ -143,35 +147,36 @@ GameObject* BuildDailyTasksPanel(engine::Scene& scene, TypeDailyTask list) {
                                          if (DailyTasksManager* t = ref.get())
                                              t->ReloadDailyTaskItems();
                                      });
-    GameObject* alert = Box(scene, "Alert", opener, {55, 55}, {50, 50});
-    Picture(alert, {0.9f, 0.15f, 0.2f, 1});
+    GameObject* alert = UiParts::Box(scene, "Alert", opener, {55, 55}, {50, 50});
+    UiParts::Picture(alert, {0.9f, 0.15f, 0.2f, 1});
     alert->SetActive(false);
     tasks->alert_img = alert;
     return root;
 }
 
 GameObject* BuildDailyLogPanel(engine::Scene& scene) {
-    GameObject* root = Fill(scene, "DailyLog", nullptr);
+    GameObject* root = UiParts::Fill(scene, "DailyLog", nullptr);
     auto* log = root->AddComponent<DailylogManager>();
     GameObject* panel = nullptr;
     GameObject* window = BuildWindow(scene, root, panel);
     log->panelDailyLog = panel;
-    GameObject* days = Box(scene, "Days", window, {0, 150}, {900, 700});
+    GameObject* days = UiParts::Box(scene, "Days", window, {0, 150}, {900, 700});
     for (int i = 0; i < DailylogManager::kDays; ++i) BuildDay(scene, days, i, log);
     Ref<DailylogManager> ref(log);
-    GameObject* get = Box(scene, "GetReward", window, {-200, -450}, {320, 130});
-    log->getRewardButton = MakeButton(get, kGold);
+    GameObject* get = UiParts::Box(scene, "GetReward", window, {-200, -450}, {320, 130});
+    log->getRewardButton = UiParts::Button(get, UiParts::kGold);
     log->getRewardButton->onClick.AddPersistentListener([ref] {
         if (DailylogManager* l = ref.get()) l->reclamarRewardDiaria();
     });
-    GameObject* video = Box(scene, "DoubleReward", window, {200, -450}, {320, 130});
-    log->adButton = MakeButton(video, kPink);
+    GameObject* video = UiParts::Box(scene, "DoubleReward", window, {200, -450}, {320, 130});
+    log->adButton = UiParts::Button(video, UiParts::kPink);
     log->adButton->onClick.AddPersistentListener([ref] {
         if (DailylogManager* l = ref.get()) l->reclamarRewardDiariaConAd();
     });
-    log->rewardText = Label(Box(scene, "RewardText", window, {0, -620}, {500, 80}), "", 44);
-    GameObject* opener = Box(scene, "DailyLogButton", root, {430, 140}, {150, 150});
-    MakeButton(opener, kGold)->onClick.AddPersistentListener([ref] {
+    log->rewardText =
+        UiParts::Label(UiParts::Box(scene, "RewardText", window, {0, -620}, {500, 80}), "", 44);
+    GameObject* opener = UiParts::Box(scene, "DailyLogButton", root, {430, 140}, {150, 150});
+    UiParts::Button(opener, UiParts::kGold)->onClick.AddPersistentListener([ref] {
         if (AudioManager* audio = AudioManager::Instance()) audio->sonidoOpenPanel();
         if (DailylogManager* l = ref.get()) l->AbrirDailyLog();
     });

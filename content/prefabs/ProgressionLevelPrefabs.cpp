@@ -6,7 +6,7 @@
 #include <string>
 
 #include "content/prefabs/ProgressionPrefabs.h"
-#include "content/prefabs/progression_parts.h"
+#include "content/prefabs/UiParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -25,7 +25,6 @@ namespace {
 
 using engine::Animator;
 using engine::GameObject;
-using namespace parts;
 
 constexpr float kOpeningSeconds = 0.8f;
 
@@ -68,23 +67,25 @@ TouchingGiftCoin* BuildPrizeChest(engine::Scene& scene, GameObject* object, bool
     chest->coinPrefab = kCoinIconPrefab;
     chest->positionMoneda = target;
     chest->originalPosition = object;
-    MakeButton(object, level ? kGold : kPink)
+    UiParts::Button(object, level ? UiParts::kGold : UiParts::kPink)
         ->onClick.AddPersistentListener([ref = engine::Ref<TouchingGiftCoin>(chest)] {
             if (TouchingGiftCoin* c = ref.get()) c->touchGift();
         });
     object->AddComponent<Animator>()->SetController(ChestAnimation(level));
-    Picture(Box(scene, "Lid", object, {0, 60}, {200, 80}), kInk);
+    UiParts::Picture(UiParts::Box(scene, "Lid", object, {0, 60}, {200, 80}), UiParts::kInk);
     return chest;
 }
 
 GameObject* BuildLevelHud(engine::Scene& scene, GameObject* root, LevelPresenter* level) {
-    GameObject* hud = Box(scene, "LevelHud", root, {-300, 860}, {420, 120});
-    Picture(hud, kPanel);
-    Picture(Box(scene, "Badge", hud, {-150, 0}, {100, 100}), kGold);
-    level->_levelText = Label(Box(scene, "LevelText", hud, {-150, 0}, {100, 100}), "1", 48);
-    level->_experienceBarImage = Bar(scene, Box(scene, "ExperienceBar", hud, {60, 0}, {280, 40}));
+    GameObject* hud = UiParts::Box(scene, "LevelHud", root, {-300, 860}, {420, 120});
+    UiParts::Picture(hud, UiParts::kPanel);
+    UiParts::Picture(UiParts::Box(scene, "Badge", hud, {-150, 0}, {100, 100}), UiParts::kGold);
+    level->_levelText =
+        UiParts::Label(UiParts::Box(scene, "LevelText", hud, {-150, 0}, {100, 100}), "1", 48);
+    level->_experienceBarImage =
+        UiParts::Bar(scene, UiParts::Box(scene, "ExperienceBar", hud, {60, 0}, {280, 40}));
     hud->AddComponent<Animator>()->SetController(
-        Triggers("ExperiencePanel", {{"Receive", "Receive", 0.3f}}));
+        UiParts::Triggers("ExperiencePanel", {{"Receive", "Receive", 0.3f}}));
     level->_LevelPanel = hud;
     return hud;
 }
@@ -94,9 +95,10 @@ void BuildEarnedExperience(engine::Scene& scene, GameObject* root, GameObject* h
     GameObject* object = scene.CreateObject("EarnedExperience", root);
     auto* earned = object->AddComponent<EarnExperiencePresenter>();
     earned->_EarnedExperienceText =
-        Label(Box(scene, "EarnedExperienceText", root, {-300, 760}, {300, 70}), "", 44, kPink);
+        UiParts::Label(UiParts::Box(scene, "EarnedExperienceText", root, {-300, 760}, {300, 70}),
+                       "", 44, UiParts::kPink);
     earned->_experiencePanel = hud;
-    earned->_originalPostion = Box(scene, "ExperienceStart", root, {0, 0}, {10, 10});
+    earned->_originalPostion = UiParts::Box(scene, "ExperienceStart", root, {0, 0}, {10, 10});
     earned->experienceIconPrefab = kExperienceIconPrefab;
     earned->_secondsAnim = 1.5f;
     level->_earnedExperiencePresenter = earned;
@@ -104,19 +106,19 @@ void BuildEarnedExperience(engine::Scene& scene, GameObject* root, GameObject* h
 
 void BuildLevelReward(engine::Scene& scene, GameObject* root, LevelPresenter* level) {
     // The presenter stays active while its panel hides, so its close routine ends the close.
-    GameObject* holder = Fill(scene, "LevelReward", root);
+    GameObject* holder = UiParts::Fill(scene, "LevelReward", root);
     auto* reward = holder->AddComponent<LevelRewardPresenter>();
-    GameObject* panel = Fill(scene, "LevelRewardPanel", holder);
-    Picture(panel, kShade, true);
-    GameObject* window = Box(scene, "Window", panel, {0, 0}, {800, 900});
-    Picture(window, kPanel, true);
-    reward->_levelRewardAmountText =
-        Label(Box(scene, "RewardAmount", window, {0, 300}, {400, 110}), "", 72, kGold);
-    GameObject* stars = Box(scene, "StarsTarget", panel, {380, 860}, {10, 10});
-    GameObject* chest = Box(scene, "LevelChest", window, {0, 20}, {260, 240});
+    GameObject* panel = UiParts::Fill(scene, "LevelRewardPanel", holder);
+    UiParts::Picture(panel, UiParts::kShade, true);
+    GameObject* window = UiParts::Box(scene, "Window", panel, {0, 0}, {800, 900});
+    UiParts::Picture(window, UiParts::kPanel, true);
+    reward->_levelRewardAmountText = UiParts::Label(
+        UiParts::Box(scene, "RewardAmount", window, {0, 300}, {400, 110}), "", 72, UiParts::kGold);
+    GameObject* stars = UiParts::Box(scene, "StarsTarget", panel, {380, 860}, {10, 10});
+    GameObject* chest = UiParts::Box(scene, "LevelChest", window, {0, 20}, {260, 240});
     reward->touchingGiftCoinLevelUp = BuildPrizeChest(scene, chest, true, stars);
-    GameObject* close = Box(scene, "CloseLRPanel", window, {0, -320}, {320, 120});
-    reward->_closeLRPanelButton = MakeButton(close, kPink);
+    GameObject* close = UiParts::Box(scene, "CloseLRPanel", window, {0, -320}, {320, 120});
+    reward->_closeLRPanelButton = UiParts::Button(close, UiParts::kPink);
     close->SetActive(false);
     reward->_levelRewardPanel = panel;
     panel->SetActive(false);
@@ -126,7 +128,7 @@ void BuildLevelReward(engine::Scene& scene, GameObject* root, LevelPresenter* le
 }  // namespace
 
 GameObject* BuildLevelPanel(engine::Scene& scene) {
-    GameObject* root = Fill(scene, "LevelPanel", nullptr);
+    GameObject* root = UiParts::Fill(scene, "LevelPanel", nullptr);
     auto* level = root->AddComponent<LevelPresenter>();
     GameObject* hud = BuildLevelHud(scene, root, level);
     BuildEarnedExperience(scene, root, hud, level);
@@ -135,24 +137,24 @@ GameObject* BuildLevelPanel(engine::Scene& scene) {
 }
 
 GameObject* BuildExperienceIcon(engine::Scene& scene) {
-    GameObject* root = Box(scene, "ExperienceIcon", nullptr, {0, 0}, {50, 50});
-    Picture(root, kPink);
+    GameObject* root = UiParts::Box(scene, "ExperienceIcon", nullptr, {0, 0}, {50, 50});
+    UiParts::Picture(root, UiParts::kPink);
     root->AddComponent<MonedaController>();
     return root;
 }
 
 GameObject* BuildGameplayChest(engine::Scene& scene) {
-    GameObject* root = Fill(scene, "GameplayChest", nullptr);
-    GameObject* hearts = Box(scene, "HeartsTarget", root, {-380, 860}, {10, 10});
-    GameObject* chest = Box(scene, "Chest", root, {0, 0}, {260, 240});
+    GameObject* root = UiParts::Fill(scene, "GameplayChest", nullptr);
+    GameObject* hearts = UiParts::Box(scene, "HeartsTarget", root, {-380, 860}, {10, 10});
+    GameObject* chest = UiParts::Box(scene, "Chest", root, {0, 0}, {260, 240});
     BuildPrizeChest(scene, chest, false, hearts);
     return root;
 }
 
 GameObject* BuildGiftBox(engine::Scene& scene) {
-    GameObject* root = Box(scene, "GiftBox", nullptr, {0, 0}, {260, 260});
+    GameObject* root = UiParts::Box(scene, "GiftBox", nullptr, {0, 0}, {260, 260});
     auto* box = root->AddComponent<GiftBoxConfettiController>();
-    MakeButton(root, kPink)
+    UiParts::Button(root, UiParts::kPink)
         ->onClick.AddPersistentListener([ref = engine::Ref<GiftBoxConfettiController>(box)] {
             if (GiftBoxConfettiController* b = ref.get()) b->touchGift();
         });
@@ -181,20 +183,21 @@ GameObject* BuildGiftBox(engine::Scene& scene) {
 }
 
 GameObject* BuildCollectedGifts(engine::Scene& scene) {
-    GameObject* root = Fill(scene, "CollectedGifts", nullptr);
+    GameObject* root = UiParts::Fill(scene, "CollectedGifts", nullptr);
     auto* gifts = root->AddComponent<CollectedGiftsPresenter>();
-    GameObject* panel = Box(scene, "CollectedGiftsPanel", root, {0, 0}, {860, 900});
-    Picture(panel, kPanel, true);
+    GameObject* panel = UiParts::Box(scene, "CollectedGiftsPanel", root, {0, 0}, {860, 900});
+    UiParts::Picture(panel, UiParts::kPanel, true);
     gifts->numberOfGiftsText =
-        Label(Box(scene, "NumberOfGifts", panel, {0, 370}, {400, 90}), "", 56);
-    GameObject* container = Box(scene, "CollectedGiftsContainer", panel, {0, 20}, {780, 560});
+        UiParts::Label(UiParts::Box(scene, "NumberOfGifts", panel, {0, 370}, {400, 90}), "", 56);
+    GameObject* container =
+        UiParts::Box(scene, "CollectedGiftsContainer", panel, {0, 20}, {780, 560});
     auto* grid = container->AddComponent<engine::ui::GridLayoutGroup>();
     grid->cellSize = {170, 170};
     grid->spacing = {20, 20};
     gifts->CollectedGiftsContainer = container;
     gifts->giftTilePrefab = kGiftTilePrefab;
-    GameObject* wear = Box(scene, "BtnWear", panel, {0, -370}, {320, 120});
-    MakeButton(wear, kGold);
+    GameObject* wear = UiParts::Box(scene, "BtnWear", panel, {0, -370}, {320, 120});
+    UiParts::Button(wear, UiParts::kGold);
     wear->SetActive(false);
     gifts->btnWear = wear;
     gifts->CollectedGiftsPanel = panel;
@@ -203,10 +206,11 @@ GameObject* BuildCollectedGifts(engine::Scene& scene) {
 }
 
 GameObject* BuildGiftTile(engine::Scene& scene) {
-    GameObject* root = Box(scene, "GiftTile", nullptr, {0, 0}, {170, 170});
-    Picture(root, kLight);
-    Picture(Box(scene, CollectedGiftsPresenter::NAME_OF_IMG_GIFT, root, {0, 0}, {150, 150}),
-            kLight);
+    GameObject* root = UiParts::Box(scene, "GiftTile", nullptr, {0, 0}, {170, 170});
+    UiParts::Picture(root, UiParts::kLight);
+    UiParts::Picture(
+        UiParts::Box(scene, CollectedGiftsPresenter::NAME_OF_IMG_GIFT, root, {0, 0}, {150, 150}),
+        UiParts::kLight);
     return root;
 }
 

@@ -1,7 +1,8 @@
+#include "content/prefabs/WidgetPrefabs.h"
+
 #include <string>
 
-#include "content/prefabs/BuilderParts.h"
-#include "content/prefabs/WidgetPrefabs.h"
+#include "content/prefabs/UiParts.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
@@ -30,7 +31,7 @@ const Color kFill{0.98f, 0.62f, 0.75f, 1};
 const Color kLight{1, 1, 1, 1};
 const Color kInk{0.27f, 0.2f, 0.35f, 1};
 
-using parts::Box;
+constexpr auto* Box = &UiParts::Box;
 
 Text* Label(GameObject* object, const std::string& text, int fontSize, Color colour) {
     auto* label = object->AddComponent<Text>();

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "content/prefabs/PrivacyPrefabs.h"
-#include "content/prefabs/progression_parts.h"
+#include "content/prefabs/UiParts.h"
 #include "content/scenes/SceneShell.h"
 #include "content/scenes/Scenes.h"
 #include "engine/anim/Animator.h"
@@ -35,7 +35,7 @@ namespace content::scenes {
 
 namespace {
 
-namespace parts = content::prefabs::parts;
+using content::prefabs::UiParts;
 using engine::GameObject;
 using Quorlin::CentrilizedManager::VarnoxManager;
 using Quorlin::TimeManager::NTimeManager;
@@ -63,14 +63,14 @@ void BuildAppRoot(engine::Scene& scene) {
 
     GameObject* canvas = Shell::Canvas(scene, "VarnoxCanvas", kRootCanvasOrder);
     canvas->transform()->SetParent(root->transform(), false);
-    varnox->popUpManager = parts::Fill(scene, "PopupNavigationController", canvas)
+    varnox->popUpManager = UiParts::Fill(scene, "PopupNavigationController", canvas)
                                ->AddComponent<PopupNavigationController>();
 
     GameObject* adsObject = scene.CreateObject("Ads", root);
     auto* ads = adsObject->AddComponent<ToolAdsManager>();
     ads->_adsManager = scene.CreateObject("AdsManager", adsObject)->AddComponent<AdsManager>();
-    ads->loaderObject = parts::Fill(scene, "AdLoader", canvas);
-    parts::Picture(ads->loaderObject.get(), parts::kShade, true);
+    ads->loaderObject = UiParts::Fill(scene, "AdLoader", canvas);
+    UiParts::Picture(ads->loaderObject.get(), UiParts::kShade, true);
     ads->loaderObject->SetActive(false);
     varnox->adsManager = ads;
 }
@@ -85,10 +85,10 @@ void BuildServices(engine::Scene& scene) {
 
 // The splash animation, which removes itself when it ends.
 GameObject* BuildSplashAnimation(engine::Scene& scene, GameObject* canvas) {
-    GameObject* animation = parts::Fill(scene, "SplashAnimation", canvas);
-    auto* picture = parts::Picture(animation, parts::kPink, true);
-    parts::Label(parts::Box(scene, "Title", animation, {0, 0}, {900, 200}), "Tofflins", 120,
-                 parts::kLight);
+    GameObject* animation = UiParts::Fill(scene, "SplashAnimation", canvas);
+    auto* picture = UiParts::Picture(animation, UiParts::kPink, true);
+    UiParts::Label(UiParts::Box(scene, "Title", animation, {0, 0}, {900, 200}), "Tofflins", 120,
+                   UiParts::kLight);
     auto* end = animation->AddComponent<AnimationEnd>();
     auto controller = std::make_shared<engine::AnimatorController>("SplashAnimation");
     controller->AddState("Splash", kAnimationSeconds)
@@ -111,20 +111,20 @@ void BuildSplashScreen(engine::Scene& scene, engine::ui::EventSystem* eventSyste
     auto* splash = canvas->AddComponent<SplashScreenController>();
     splash->eventSystem = eventSystem;
 
-    GameObject* group = parts::Fill(scene, "GameSplash", canvas);
+    GameObject* group = UiParts::Fill(scene, "GameSplash", canvas);
     splash->gameSplashImage = group->AddComponent<engine::ui::CanvasGroup>();
     splash->gameSplashBackground =
-        parts::Picture(parts::Fill(scene, "Background", group), kSplashBackdrop, true);
-    GameObject* logo = parts::Box(scene, "QXLogo", group, {0, 700}, {360, 160});
-    parts::Label(logo, "Quorlin", 64);
+        UiParts::Picture(UiParts::Fill(scene, "Background", group), kSplashBackdrop, true);
+    GameObject* logo = UiParts::Box(scene, "QXLogo", group, {0, 700}, {360, 160});
+    UiParts::Label(logo, "Quorlin", 64);
     splash->QXLogo = logo;
     splash->progressBar =
-        parts::Bar(scene, parts::Box(scene, "ProgressBar", group, {0, -760}, {800, 48}));
+        UiParts::Bar(scene, UiParts::Box(scene, "ProgressBar", group, {0, -760}, {800, 48}));
     splash->GDPR = Shell::Adopt(prefabs::BuildGDPRPopUp(scene), group)->GetComponent<GDPRPopUp>();
     GameObject* ageGate = Shell::Adopt(prefabs::BuildAgeGateNumpad(scene), group);
     ageGate->SetActive(false);
     splash->ageGate = ageGate;
-    splash->fullscreenpopup = parts::Fill(scene, "FullscreenPopup", group);
+    splash->fullscreenpopup = UiParts::Fill(scene, "FullscreenPopup", group);
 
     GameObject* animationCanvas = Shell::Canvas(scene, "CanvasAnimation", kAnimationCanvasOrder);
     splash->canvasAnimation = animationCanvas;

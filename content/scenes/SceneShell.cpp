@@ -1,6 +1,6 @@
 #include "content/scenes/SceneShell.h"
 
-#include "content/prefabs/progression_parts.h"
+#include "content/prefabs/UiParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -17,10 +17,18 @@ namespace content::scenes {
 
 namespace {
 
-namespace parts = content::prefabs::parts;
+using content::prefabs::UiParts;
 using engine::GameObject;
 
 const engine::Color kLoadingShade{0.16f, 0.1f, 0.24f, 1};
+
+// The shells' button words, shown from the language tables.
+std::string LabelKey(const std::string& label) {
+    if (label == "Bubbles") return "SCENE_SHELL_BUBBLES";
+    if (label == "Merge") return "SCENE_SHELL_MERGE";
+    if (label == "Back") return "SCENE_SHELL_BACK";
+    return {};
+}
 
 }  // namespace
 
@@ -40,11 +48,12 @@ GameObject* SceneShell::EventSystem(engine::Scene& scene) {
 }
 
 GameObject* SceneShell::LoadingPanel(engine::Scene& scene, GameObject* canvas) {
-    GameObject* panel = parts::Fill(scene, "LoadingScenePanel", canvas);
-    parts::Picture(panel, kLoadingShade, true);  // holds touches back while the scene changes
+    GameObject* panel = UiParts::Fill(scene, "LoadingScenePanel", canvas);
+    UiParts::Picture(panel, kLoadingShade, true);  // holds touches back while the scene changes
     panel->AddComponent<engine::ui::CanvasGroup>();
     panel->AddComponent<engine::Animator>()->SetController(MakeLoadingPanelAnimatorController());
-    parts::Label(parts::Box(scene, "Dots", panel, {0, 0}, {400, 120}), "...", 96, parts::kLight);
+    UiParts::Label(UiParts::Box(scene, "Dots", panel, {0, 0}, {400, 120}), "...", 96,
+                   UiParts::kLight);
     panel->SetActive(false);
     return panel;
 }
@@ -61,9 +70,13 @@ engine::ui::Button* SceneShell::Button(engine::Scene& scene, const std::string& 
                                        GameObject* parent, engine::Vector2 position,
                                        const std::string& label, std::weak_ptr<const void> lifetime,
                                        std::function<void()> onClick) {
-    GameObject* object = parts::Box(scene, name, parent, position, {420, 140});
-    auto* button = parts::MakeButton(object, parts::kGold);
-    parts::Label(parts::Fill(scene, "Label", object), label, 48);
+    GameObject* object = UiParts::Box(scene, name, parent, position, {420, 140});
+    auto* button = UiParts::Button(object, UiParts::kGold);
+    GameObject* text = UiParts::Fill(scene, "Label", object);
+    if (std::string key = LabelKey(label); !key.empty())
+        UiParts::LocalizedLabel(text, key, 48);
+    else
+        UiParts::Label(text, label, 48);
     button->onClick.AddPersistentListener(std::move(lifetime), std::move(onClick));
     return button;
 }

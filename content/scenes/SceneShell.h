@@ -30,7 +30,8 @@ public:
     static engine::GameObject* LoadingPanel(engine::Scene& scene, engine::GameObject* canvas);
     static SceneGameManager* Switcher(engine::Scene& scene, engine::GameObject* loadingPanel,
                                       SceneGameManager::SceneName type);
-    // A labelled button that calls `onClick` while `lifetime` (its target's) lasts.
+    // A labelled button that calls `onClick` while `lifetime` (its target's) lasts. The
+    // shells' words ("Bubbles", "Merge", "Back") are shown from the language tables.
     static engine::ui::Button* Button(engine::Scene& scene, const std::string& name,
                                       engine::GameObject* parent, engine::Vector2 position,
                                       const std::string& label, std::weak_ptr<const void> lifetime,

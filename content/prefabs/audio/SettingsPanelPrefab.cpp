@@ -2,7 +2,7 @@
 // with their labels, the credit line and a close button.
 
 #include "content/prefabs/AudioPrefabs.h"
-#include "content/prefabs/BuilderParts.h"
+#include "content/prefabs/UiParts.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -19,7 +19,7 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 
-using parts::Box;
+constexpr auto* Box = &UiParts::Box;
 
 engine::ui::Text* Label(engine::Scene& scene, const char* name, GameObject* parent,
                         Vector2 position, int fontSize) {

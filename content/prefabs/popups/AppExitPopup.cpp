@@ -6,14 +6,14 @@
 namespace content::prefabs {
 
 engine::GameObject* BuildAppExitPopup(engine::Scene& scene) {
-    return BuildConfirmationTemplate(
-        scene, "AppExitPopup",
-        {
-            .title = "Leave already?",
-            .message = "Do you want to close the game? Your friends will be waiting for you.",
-            .accept = "Yes, close",
-            .cancel = "Keep playing",
-        });
+    return BuildConfirmationTemplate(scene, "AppExitPopup",
+                                     {
+                                         .title = "APP_EXIT_TITLE",
+                                         .message = "APP_EXIT_MESSAGE",
+                                         .accept = "APP_EXIT_ACCEPT",
+                                         .cancel = "APP_EXIT_CANCEL",
+                                         .keys = true,
+                                     });
 }
 
 }  // namespace content::prefabs

@@ -1,6 +1,6 @@
 #include "content/prefabs/popups/ConfirmationTemplate.h"
 
-#include "content/prefabs/BuilderParts.h"
+#include "content/prefabs/UiParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -26,17 +26,14 @@ const Color kInk{0.27f, 0.2f, 0.35f, 1};
 const Color kAccept{0.45f, 0.8f, 0.55f, 1};
 const Color kCancel{0.95f, 0.6f, 0.65f, 1};
 
-using parts::Box;
+constexpr auto* Box = &UiParts::Box;
 
 engine::ui::Text* Label(engine::Scene& scene, const char* name, GameObject* parent,
-                        Vector2 position, Vector2 size, const std::string& text, int fontSize) {
-    auto* label = Box(scene, name, parent, position, size)->AddComponent<engine::ui::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->color = kInk;
-    label->alignment = engine::ui::TextAnchor::MiddleCenter;
-    label->raycastTarget = false;
-    return label;
+                        Vector2 position, Vector2 size, const std::string& text, int fontSize,
+                        bool isKey) {
+    GameObject* object = Box(scene, name, parent, position, size);
+    return isKey ? UiParts::LocalizedLabel(object, text, fontSize, kInk)
+                 : UiParts::Label(object, text, fontSize, kInk);
 }
 
 struct MadeButton {
@@ -45,11 +42,11 @@ struct MadeButton {
 };
 
 MadeButton MakeButton(engine::Scene& scene, const char* name, GameObject* parent, float x,
-                      Color colour, const std::string& text) {
+                      Color colour, const std::string& text, bool isKey) {
     GameObject* object = Box(scene, name, parent, {x, -260}, {340, 130});
     object->AddComponent<engine::ui::Image>()->color = colour;
     auto* button = object->AddComponent<engine::ui::Button>();
-    auto* label = Label(scene, "Label", object, {0, 0}, {320, 110}, text, 52);
+    auto* label = Label(scene, "Label", object, {0, 0}, {320, 110}, text, 52, isKey);
     return {button, label};
 }
 
@@ -72,13 +69,16 @@ GameObject* BuildConfirmationTemplate(engine::Scene& scene, const std::string& n
 
     GameObject* card = Box(scene, "Card", root, {0, 0}, {900, 760});
     card->AddComponent<engine::ui::Image>()->color = kCard;
-    popup->_title = Label(scene, "Title", card, {0, 250}, {820, 130}, texts.title, 72);
-    popup->_message = Label(scene, "Message", card, {0, 20}, {800, 300}, texts.message, 48);
+    popup->_title = Label(scene, "Title", card, {0, 250}, {820, 130}, texts.title, 72, texts.keys);
+    popup->_message =
+        Label(scene, "Message", card, {0, 20}, {800, 300}, texts.message, 48, texts.keys);
 
-    MadeButton accept = MakeButton(scene, "AcceptButton", card, 200, kAccept, texts.accept);
+    MadeButton accept =
+        MakeButton(scene, "AcceptButton", card, 200, kAccept, texts.accept, texts.keys);
     popup->_acceptButton = accept.button;
     popup->_acceptTitle = accept.label;
-    MadeButton cancel = MakeButton(scene, "CancelButton", card, -200, kCancel, texts.cancel);
+    MadeButton cancel =
+        MakeButton(scene, "CancelButton", card, -200, kCancel, texts.cancel, texts.keys);
     popup->_cancelButton = cancel.button;
     popup->_cancelTitle = cancel.label;
     return root;

@@ -12,11 +12,13 @@ class Scene;
 
 namespace content::prefabs {
 
+// The popup's texts, or with `keys` the language-table keys of its texts.
 struct ConfirmationTexts {
     std::string title;
     std::string message;
     std::string accept;
     std::string cancel;
+    bool keys = false;
 };
 
 engine::GameObject* BuildConfirmationTemplate(engine::Scene& scene, const std::string& name,

@@ -2,6 +2,7 @@
 // confirm. It hides itself once the age is confirmed.
 
 #include "content/prefabs/PrivacyPrefabs.h"
+#include "content/prefabs/UiParts.h"
 #include "content/prefabs/privacy/PrivacyScreenParts.h"
 #include "engine/core/NumberText.h"
 #include "engine/scene/Scene.h"
@@ -26,7 +27,7 @@ const Parts::Words kConfirm{"OK", "OK"};
 
 // Keys in keypad order; each is labelled with its digit.
 void BuildKeys(engine::Scene& scene, GameObject* screen, AgeGateNumpad* pad) {
-    GameObject* keys = Parts::Box(scene, "Keys", screen, {0, -250}, {700, 900});
+    GameObject* keys = UiParts::Box(scene, "Keys", screen, {0, -250}, {700, 900});
     auto* grid = keys->AddComponent<engine::ui::GridLayoutGroup>();
     grid->cellSize = {200, 200};
     grid->spacing = {30, 30};
@@ -34,20 +35,21 @@ void BuildKeys(engine::Scene& scene, GameObject* screen, AgeGateNumpad* pad) {
     grid->constraintCount = 3;
     for (int digit : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}) {
         std::string text = engine::NumberText::FormatInt(digit);
-        GameObject* key = Parts::Box(scene, "Key" + text, keys, {0, 0}, {200, 200});
+        GameObject* key = UiParts::Box(scene, "Key" + text, keys, {0, 0}, {200, 200});
         key->AddComponent<engine::ui::Image>();
         pad->numPadButtons.emplace_back(key->AddComponent<engine::ui::Button>());
-        Parts::Label(scene, "Digit", key, {0, 0}, {200, 200}, 90)->text = text;
+        UiParts::Label(UiParts::Box(scene, "Digit", key, {0, 0}, {200, 200}), "", 90)->text = text;
     }
 }
 
 }  // namespace
 
 GameObject* BuildAgeGateNumpad(engine::Scene& scene) {
-    GameObject* screen = Parts::Screen(scene, "AgeGate", nullptr, kBackdrop);
+    GameObject* screen = UiParts::Screen(scene, "AgeGate", nullptr, kBackdrop);
     auto* pad = screen->AddComponent<AgeGateNumpad>();
     Parts::Say(scene, "Question", screen, {0, 700}, {900, 150}, 72, kQuestion);
-    pad->ageText = Parts::Label(scene, "Age", screen, {0, 480}, {500, 200}, 120);
+    pad->ageText =
+        UiParts::Label(UiParts::Box(scene, "Age", screen, {0, 480}, {500, 200}), "", 120);
     BuildKeys(scene, screen, pad);
     pad->backButton = Parts::Button(scene, "BackButton", screen, {-250, -820}, {300, 140}, kBack);
     pad->okButton = Parts::Button(scene, "OkButton", screen, {250, -820}, {300, 140}, kConfirm);

@@ -2,6 +2,7 @@
 // stores the age and closes the screen.
 
 #include "content/prefabs/PrivacyPrefabs.h"
+#include "content/prefabs/UiParts.h"
 #include "content/prefabs/privacy/PrivacyScreenParts.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -28,15 +29,15 @@ const engine::Color kFill{0.45f, 0.8f, 0.55f, 1};
 const engine::Color kHandle{0.27f, 0.2f, 0.35f, 1};
 
 engine::ui::Slider* BuildSlider(engine::Scene& scene, GameObject* screen, AgeGate* gate) {
-    GameObject* object = Parts::Box(scene, "AgeSlider", screen, {0, 0}, {800, 80});
+    GameObject* object = UiParts::Box(scene, "AgeSlider", screen, {0, 0}, {800, 80});
     object->AddComponent<engine::ui::Image>();
     auto* slider = object->AddComponent<engine::ui::Slider>();
     // The filled part of the track and the knob the player drags; the slider
     // moves their anchors with its value.
-    GameObject* fill = Parts::Box(scene, "Fill", object, {0, 0}, {0, 0});
+    GameObject* fill = UiParts::Box(scene, "Fill", object, {0, 0}, {0, 0});
     fill->AddComponent<engine::ui::Image>()->color = kFill;
     slider->fillRect = engine::Ref<engine::ui::RectTransform>(engine::ui::RectTransform::Of(fill));
-    GameObject* handle = Parts::Box(scene, "Handle", object, {0, 0}, {70, 50});
+    GameObject* handle = UiParts::Box(scene, "Handle", object, {0, 0}, {70, 50});
     handle->AddComponent<engine::ui::Image>()->color = kHandle;
     slider->handleRect =
         engine::Ref<engine::ui::RectTransform>(engine::ui::RectTransform::Of(handle));
@@ -50,10 +51,11 @@ engine::ui::Slider* BuildSlider(engine::Scene& scene, GameObject* screen, AgeGat
 }  // namespace
 
 GameObject* BuildAgeGateSlider(engine::Scene& scene) {
-    GameObject* screen = Parts::Screen(scene, "AgeGateSlider", nullptr, kBackdrop);
+    GameObject* screen = UiParts::Screen(scene, "AgeGateSlider", nullptr, kBackdrop);
     auto* gate = screen->AddComponent<AgeGate>();
     Parts::Say(scene, "Question", screen, {0, 600}, {900, 150}, 72, kQuestion);
-    gate->ageTxt = Parts::Label(scene, "Age", screen, {0, 300}, {500, 200}, 120);
+    gate->ageTxt =
+        UiParts::Label(UiParts::Box(scene, "Age", screen, {0, 300}, {500, 200}), "", 120);
     gate->ageTxt->text = AgeEntry::kNoAgeLabel;
     gate->ageSlider = BuildSlider(scene, screen, gate);
 

@@ -2,6 +2,7 @@
 // the boot scene shows the one that fits the screen.
 
 #include "content/prefabs/PrivacyPrefabs.h"
+#include "content/prefabs/UiParts.h"
 #include "content/prefabs/privacy/PrivacyScreenParts.h"
 #include "engine/scene/Scene.h"
 #include "engine/settings/Settings.h"
@@ -40,7 +41,7 @@ struct Layout {
 
 GameObject* BuildLayout(engine::Scene& scene, GameObject* root, GDPRPopUp* popup,
                         const Layout& layout) {
-    GameObject* panel = Parts::Screen(scene, layout.name, root, kBackdrop);
+    GameObject* panel = UiParts::Screen(scene, layout.name, root, kBackdrop);
     Parts::Say(scene, "Title", panel, {0, 520}, {900, 140}, 80, kTitle);
     Parts::Say(scene, "Message", panel, {0, 150}, layout.message, 48, kMessage);
 

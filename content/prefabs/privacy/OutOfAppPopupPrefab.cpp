@@ -2,6 +2,7 @@
 // action to run on accept.
 
 #include "content/prefabs/PrivacyPrefabs.h"
+#include "content/prefabs/UiParts.h"
 #include "content/prefabs/privacy/PrivacyScreenParts.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -31,8 +32,8 @@ GameObject* BuildOutOfAppPopup(engine::Scene& scene) {
     engine::ui::RectTransform::Of(root)->Stretch();
     auto* popup = root->AddComponent<OutOfAppPopup>();
 
-    GameObject* panel = Parts::Screen(scene, "Panel", root, kBackdrop);
-    GameObject* card = Parts::Box(scene, "Card", panel, {0, 0}, {900, 700});
+    GameObject* panel = UiParts::Screen(scene, "Panel", root, kBackdrop);
+    GameObject* card = UiParts::Box(scene, "Card", panel, {0, 0}, {900, 700});
     card->AddComponent<engine::ui::Image>()->color = kCard;
     Parts::Say(scene, "Message", card, {0, 120}, {800, 300}, 56, kMessage);
     auto* accept = Parts::Button(scene, "AcceptButton", card, {200, -220}, {340, 130}, kAccept);

@@ -1,6 +1,7 @@
 #pragma once
-// The pieces the privacy screens are made of: stretched screens, boxes,
-// labels that fill themselves in the phone's language, and buttons.
+// What the privacy screens add to the shared UiParts: labels and buttons
+// that fill themselves in the phone's language (they show before the game's
+// language tables are chosen).
 
 #include <string>
 
@@ -25,15 +26,6 @@ public:
         std::string spanish;
     };
 
-    // A full-screen object with a backdrop colour.
-    static engine::GameObject* Screen(engine::Scene& scene, const std::string& name,
-                                      engine::GameObject* parent, engine::Color colour);
-    static engine::GameObject* Box(engine::Scene& scene, const std::string& name,
-                                   engine::GameObject* parent, engine::Vector2 position,
-                                   engine::Vector2 size);
-    static engine::ui::Text* Label(engine::Scene& scene, const std::string& name,
-                                   engine::GameObject* parent, engine::Vector2 position,
-                                   engine::Vector2 size, int fontSize);
     // A label whose text is chosen by the phone's language when it wakes.
     static engine::ui::Text* Say(engine::Scene& scene, const std::string& name,
                                  engine::GameObject* parent, engine::Vector2 position,

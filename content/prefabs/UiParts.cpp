@@ -1,0 +1,92 @@
+#include "content/prefabs/UiParts.h"
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "services/localisation/LocalizedText.h"
+
+namespace content::prefabs {
+
+using engine::GameObject;
+using engine::ui::RectTransform;
+
+GameObject* UiParts::Box(engine::Scene& scene, const std::string& name, GameObject* parent,
+                         engine::Vector2 position, engine::Vector2 size) {
+    GameObject* object = scene.CreateObject(name, parent);
+    RectTransform* rect = RectTransform::Of(object);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return object;
+}
+
+GameObject* UiParts::Fill(engine::Scene& scene, const std::string& name, GameObject* parent) {
+    GameObject* object = scene.CreateObject(name, parent);
+    RectTransform::Of(object)->Stretch();
+    return object;
+}
+
+GameObject* UiParts::Screen(engine::Scene& scene, const std::string& name, GameObject* parent,
+                            engine::Color colour) {
+    GameObject* object = Fill(scene, name, parent);
+    Picture(object, colour, true);
+    return object;
+}
+
+engine::ui::Image* UiParts::Picture(GameObject* object, engine::Color colour, bool takesTouches) {
+    auto* image = object->AddComponent<engine::ui::Image>();
+    image->color = colour;
+    image->raycastTarget = takesTouches;
+    return image;
+}
+
+engine::ui::Text* UiParts::Label(GameObject* object, const std::string& text, int fontSize,
+                                 engine::Color colour) {
+    auto* label = object->AddComponent<engine::ui::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->color = colour;
+    label->alignment = engine::ui::TextAnchor::MiddleCenter;
+    label->raycastTarget = false;
+    return label;
+}
+
+engine::ui::Text* UiParts::LocalizedLabel(GameObject* object, const std::string& key, int fontSize,
+                                          engine::Color colour) {
+    engine::ui::Text* label = Label(object, "", fontSize, colour);
+    object->AddComponent<Lexiwell::LocalizedText>(label, key);
+    return label;
+}
+
+engine::ui::Button* UiParts::Button(GameObject* object, engine::Color colour) {
+    Picture(object, colour, true);
+    return object->AddComponent<engine::ui::Button>();
+}
+
+engine::ui::Image* UiParts::Bar(engine::Scene& scene, GameObject* object) {
+    Picture(object, kTrack);
+    auto* fill = Picture(Fill(scene, "Fill", object), kPink);
+    fill->type = engine::ui::Image::Type::Filled;
+    fill->fillMethod = engine::ui::Image::FillMethod::Horizontal;
+    fill->fillOrigin = 0;
+    fill->SetFillAmount(0);
+    return fill;
+}
+
+std::shared_ptr<engine::AnimatorController> UiParts::Triggers(
+    const std::string& name, std::initializer_list<TriggeredState> states) {
+    auto controller = std::make_shared<engine::AnimatorController>(name);
+    controller->AddState("Idle");
+    for (const TriggeredState& s : states) {
+        controller->AddState(s.state, s.length);
+        controller->AddTrigger(s.trigger);
+        controller->AddAnyStateTransition(s.state).When(s.trigger);  // again: starts over
+        if (!s.stays) controller->AddTransition(s.state, "Idle").ExitTime(1);
+    }
+    return controller;
+}
+
+}  // namespace content::prefabs
