@@ -238,6 +238,11 @@ def build_registry():
     r.sheet("Sprites/Globos/globo", balloons)
     r.add("balloons", "Sprites/Globos/llama", ("flame",), 100)
 
+    # The merge board's furniture.
+    for name, job in (("espacio", "slot"), ("casa", "house"), ("basura", "trash"),
+                      ("caja", "mysterybox")):
+        r.add("merge", f"Sprites/Merge/{name}", (job,), 100)
+
     r.add("splash", "Sprites/Splash/GameSplash", ("splash",), 50)
     return r
 
@@ -322,6 +327,14 @@ def render(job):
         return t.draw_piso(*size, job[1], job[2])
     if kind == "texto":
         return t.draw_texto(*size, job[1])
+    if kind == "slot":
+        return t.draw_slot(256)
+    if kind == "house":
+        return t.draw_house(256)
+    if kind == "trash":
+        return t.draw_trash(192)
+    if kind == "mysterybox":
+        return t.draw_mystery_box(256)
     if kind == "splash":
         return t.draw_splash(*size)
     if kind in ("mueble", "sillon", "ventana", "objeto", "comida"):

@@ -69,6 +69,7 @@ class Pen:
         cr.save()
         cr.translate(cx, cy)
         cr.scale(max(rx, 0.01), max(ry, 0.01))
+        cr.new_sub_path()
         cr.arc(0, 0, 1, 0, 2 * math.pi)
         cr.restore()
 

@@ -697,12 +697,14 @@ def draw_pet(px, level):
     # Finery by tier: a bow (1), a collar with a bell (2+), a cape (3+),
     # a crown that grows with the level (4).
     if tier >= 1:
+        # One bow by the right ear.
         bow = accent(level)
+        bx, by = hx + 120, hy - 175
         for side in (-1, 1):
-            p.poly([(hx + side * 170, hy - 200), (hx + side * 240, hy - 250),
-                    (hx + side * 240, hy - 150)], smooth=True)
+            p.poly([(bx, by), (bx + side * 75, by - 45), (bx + side * 75, by + 45)], smooth=True)
             p.fill(bow, outline=darker(bow))
-        p.ellipse(hx + 0, hy - 200, 0, 0)
+        p.ellipse(bx, by, 20, 20)
+        p.fill(lighter(bow, 0.3), outline=darker(bow))
     if tier >= 2:
         p.rrect(hx - 150, hy + 195, 300, 40, 20)
         p.fill(accent(level + 4), outline=darker(accent(level + 4)))
@@ -758,9 +760,18 @@ def motif(p, kind, x, y, s, colour):
         p.ellipse(x, y, s, s)
         p.ellipse(x - s * 0.8, y - s * 0.8, s * 0.4, s * 0.4)
         p.ellipse(x + s * 0.8, y - s * 0.8, s * 0.4, s * 0.4)
+        p.fill(colour, outline=darker(colour))
+        for side in (-1, 1):
+            p.ellipse(x + side * s * 0.35, y - s * 0.15, s * 0.1, s * 0.13)
+            p.fill(INK, outline=False)
+        p.ellipse(x, y + s * 0.3, s * 0.32, s * 0.24)
+        p.fill(lighter(colour, 0.5), outline=False)
+        p.ellipse(x, y + s * 0.2, s * 0.1, s * 0.07)
+        p.fill(INK, outline=False)
+        return
     else:  # strawberries
         p.heart(x, y, s)
-    p.fill(colour, 0.9, outline=darker(colour))
+    p.fill(colour, outline=darker(colour))
 
 
 def draw_world(w, h, world, layer, locked=False):
@@ -1237,8 +1248,8 @@ def draw_splash(w, h):
     mascot = Pen(1, 1, 1)
     del mascot
     p.cr.save()
-    p.cr.translate(290, H * 0.2)
-    p.cr.scale(0.5, 0.5)
+    p.cr.translate(215, H * 0.13)
+    p.cr.scale(0.65, 0.65)
     _mascot_into(p)
     p.cr.restore()
     p.rrect(120, H * 0.44, 840, 260, 120)
@@ -1296,3 +1307,73 @@ def _mascot_into(p):
 def _png_stream(data):
     import io
     return io.BytesIO(data)
+
+
+# --- the merge board ---------------------------------------------------------------
+def draw_slot(px):
+    """A cat's cushion on the board."""
+    p = square(px)
+    cushion = rgb("#ffd6e6")
+    p.ellipse(500, 640, 420, 250)
+    p.fill(darker(cushion, 0.15), outline=False)
+    p.ellipse(500, 600, 420, 240)
+    p.fill(cushion, outline=darker(cushion))
+    p.ellipse(500, 580, 300, 150)
+    p.fill(lighter(cushion, 0.4), outline=False)
+    for k in range(4):
+        a = k * math.pi / 2 + 0.6
+        p.heart(500 + math.cos(a) * 330, 600 + math.sin(a) * 170, 26)
+        p.fill(accent(k), outline=False)
+    return p.png()
+
+
+def draw_house(px):
+    """The cat house that spawns new cats."""
+    p = square(px)
+    wall = rgb("#ffe2b8")
+    roof = rgb("#ff9fb8")
+    p.rrect(220, 420, 560, 460, 40)
+    p.fill(wall, outline=darker(wall))
+    p.poly([(140, 460), (500, 120), (860, 460)])
+    p.fill(roof, outline=darker(roof))
+    p.cr.move_to(360, 880)
+    p.cr.line_to(360, 680)
+    p.cr.arc(500, 680, 140, math.pi, 2 * math.pi)
+    p.cr.line_to(640, 880)
+    p.cr.close_path()
+    p.fill(rgb("#8a6a8e"), outline=darker(rgb("#8a6a8e")))
+    cat_face(p, 500, 330, 70, rgb("#fff4e0"))
+    heart_icon(p, 680, 540, 40)
+    return p.png()
+
+
+def draw_trash(px):
+    p = square(px)
+    can = rgb("#cfe0f5")
+    p.rrect(250, 300, 500, 600, 60)
+    p.fill(can, outline=darker(can))
+    p.rrect(200, 220, 600, 90, 40)
+    p.fill(lighter(can, 0.2), outline=darker(can))
+    p.rrect(420, 160, 160, 70, 30)
+    p.fill(lighter(can, 0.2), outline=darker(can))
+    for x in (380, 500, 620):
+        p.rrect(x - 16, 380, 32, 440, 16)
+        p.fill(darker(can, 0.15), outline=False)
+    return p.png()
+
+
+def draw_mystery_box(px):
+    p = square(px)
+    box_c = rgb("#c9b4f5")
+    p.rrect(200, 330, 600, 540, 50)
+    p.fill(box_c, outline=darker(box_c))
+    p.rrect(160, 250, 680, 140, 40)
+    p.fill(lighter(box_c, 0.2), outline=darker(box_c))
+    p.cr.arc(500, 560, 90, math.pi * 1.05, math.pi * 2.15)
+    p.cr.line_to(500, 680)
+    p.stroke(WHITE, 48)
+    p.ellipse(500, 770, 30, 30)
+    p.fill(WHITE, outline=False)
+    for k in range(5):
+        star_icon(p, 200 + k * 150, 180 - (k % 2) * 60, 40)
+    return p.png()
