@@ -18,7 +18,7 @@
 #include "dressup/ui/UIManagerDressUp.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
-#include "engine/resources/SpriteLists.h"
+#include "engine/resources/SpriteSheets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -212,7 +212,7 @@ void ControlJuego::cargarElementosTema(const std::string& categoria) {
     ObjetPooler* pool = ObjetPooler::current();
     if (!pool) return;
     std::vector<SpritePtr> gratis =
-        engine::SpriteLists::LoadAll("Sprites/" + categoria + "/" + categoria);
+        engine::SpriteSheets::LoadAll("Sprites/" + categoria + "/" + categoria);
     int nGratis = static_cast<int>(gratis.size());
     if (categoria == categoriaMerge) nGratis = std::min(MayorIndiceGatos() + 1, nGratis);
 

@@ -4,7 +4,7 @@
 #include "dressup/editor/ManosController.h"
 #include "dressup/editor/ReferenciasGraficasManager.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/resources/SpriteLists.h"
+#include "engine/resources/SpriteSheets.h"
 
 using engine::ui::SpritePtr;
 
@@ -38,9 +38,9 @@ std::string ControlJuegoItems::obtenerNombreCategoria(std::string_view nombreObj
 
 std::vector<SpritePtr> ControlJuegoItems::ObtenerSpriteCompra(std::string_view categoria) {
     std::string family = Path(categoria, std::string(categoria) + "Compra");
-    std::vector<SpritePtr> list = engine::SpriteLists::LoadAll(family);
+    std::vector<SpritePtr> list = engine::SpriteSheets::LoadAll(family);
     if (list.empty()) return list;
-    for (SpritePtr& more : engine::SpriteLists::LoadAll(family + "_atlas_1"))
+    for (SpritePtr& more : engine::SpriteSheets::LoadAll(family + "_atlas_1"))
         list.push_back(std::move(more));
     return list;
 }

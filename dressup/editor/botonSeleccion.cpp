@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "engine/resources/SpriteLists.h"
+#include "engine/resources/SpriteSheets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -19,8 +19,8 @@ void botonSeleccion::Awake() {
 void botonSeleccion::Cargar() {
     if (loaded_) return;
     loaded_ = true;
-    normales = engine::SpriteLists::LoadAll("Sprites/botones/categoria");
-    seleccionados = engine::SpriteLists::LoadAll("Sprites/botones/categoriaSeleccion");
+    normales = engine::SpriteSheets::LoadAll("Sprites/botones/categoria");
+    seleccionados = engine::SpriteSheets::LoadAll("Sprites/botones/categoriaSeleccion");
 }
 
 int botonSeleccion::categoriaR(std::string_view categoria) {
