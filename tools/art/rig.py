@@ -67,7 +67,8 @@ def anchors():
             "arms": ARMS,
             "handsY": HANDS_Y,
         },
-        # The parts of the canvas each category covers, [x, y, w, h].
+        # The part of the canvas each category covers, [x, y, w, h]: an item's
+        # button shows its sprite zoomed to this part, so the icon reads.
         "regions": {
             "cuerpo": [200, 140, 500, 1400],
             "ojos": [300, 350, 300, 150], "cejas": [300, 300, 300, 60], "boca": [380, 470, 140, 90],

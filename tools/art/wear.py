@@ -155,8 +155,9 @@ def draw_ojos(index, compra=False):
     p = pen()
     s = seed_of(index, compra)
     iris = accent(s * 3 + 1)
-    shape = s % 6 if s % 9 != 4 else 4
-    if shape == 4 and s % 9 != 4:
+    # Closed, smiling eyes are a rare cut.
+    shape = s % 6
+    if shape == 4 and s % 13 != 4:
         shape = 0
     rx, ry = rig.EYES["radius"]
     for side, (x, y) in ((-1, rig.EYES["left"]), (1, rig.EYES["right"])):
