@@ -131,20 +131,24 @@ sqlite3_stmt* PrefsStore::Bound(Statement which, std::string_view key) {
 bool PrefsStore::Finish(sqlite3_stmt* statement, std::string_view key) {
     int result = sqlite3_step(statement);
     bool ok = result == SQLITE_DONE || result == SQLITE_ROW;
-    if (!ok) Log::Error("Could not write the preference " + Quoted(key) + ": " + ErrorText());
+    // A full disk fails every write until it has room again: say so once, and when it ends.
+    if (!ok && !failing_)
+        Log::Error("Could not write the preference " + Quoted(key) + ": " + ErrorText());
+    if (ok && failing_) Log::Info("Preferences are written again");
+    failing_ = !ok;
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     return ok;
 }
 
 template <class Bind>
-void PrefsStore::Write(std::string_view key, Kind kind, Bind bindValue) {
+bool PrefsStore::Write(std::string_view key, Kind kind, Bind bindValue) {
     std::lock_guard lock(mutex_);
     sqlite3_stmt* statement = Bound(kUpsert, key);
-    if (!statement) return;
+    if (!statement) return false;
     sqlite3_bind_int(statement, 2, static_cast<int>(kind));
     bindValue(statement, 3);
-    Finish(statement, key);
+    return Finish(statement, key);
 }
 
 template <class T, class ReadValue>
@@ -187,16 +191,18 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view default
                 });
 }
 
-void PrefsStore::SetInt(std::string_view key, int value) {
-    Write(key, Kind::Int, [value](sqlite3_stmt* s, int i) { sqlite3_bind_int(s, i, value); });
+bool PrefsStore::SetInt(std::string_view key, int value) {
+    return Write(key, Kind::Int,
+                 [value](sqlite3_stmt* s, int i) { sqlite3_bind_int(s, i, value); });
 }
 
-void PrefsStore::SetFloat(std::string_view key, float value) {
-    Write(key, Kind::Float, [value](sqlite3_stmt* s, int i) { sqlite3_bind_double(s, i, value); });
+bool PrefsStore::SetFloat(std::string_view key, float value) {
+    return Write(key, Kind::Float,
+                 [value](sqlite3_stmt* s, int i) { sqlite3_bind_double(s, i, value); });
 }
 
-void PrefsStore::SetString(std::string_view key, std::string_view value) {
-    Write(key, Kind::Text, [value](sqlite3_stmt* s, int i) { BindText(s, i, value); });
+bool PrefsStore::SetString(std::string_view key, std::string_view value) {
+    return Write(key, Kind::Text, [value](sqlite3_stmt* s, int i) { BindText(s, i, value); });
 }
 
 bool PrefsStore::HasKey(std::string_view key) {

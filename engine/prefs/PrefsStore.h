@@ -37,11 +37,13 @@ public:
     PrefsStore& operator=(const PrefsStore&) = delete;
 
     int GetInt(std::string_view key, int defaultValue = 0);
-    void SetInt(std::string_view key, int value);
+    // Each Set returns false when the value could not be written (logged once per run of
+    // failures).
+    bool SetInt(std::string_view key, int value);
     float GetFloat(std::string_view key, float defaultValue = 0.0f);
-    void SetFloat(std::string_view key, float value);
+    bool SetFloat(std::string_view key, float value);
     std::string GetString(std::string_view key, std::string_view defaultValue = "");
-    void SetString(std::string_view key, std::string_view value);
+    bool SetString(std::string_view key, std::string_view value);
     bool HasKey(std::string_view key);
     void DeleteKey(std::string_view key);
     void DeleteAll();
@@ -68,7 +70,7 @@ private:
     template <class T, class ReadValue>
     T Read(std::string_view key, Kind kind, T fallback, ReadValue readValue);
     template <class Bind>
-    void Write(std::string_view key, Kind kind, Bind bindValue);
+    bool Write(std::string_view key, Kind kind, Bind bindValue);
     std::string ErrorText() const;
 
     std::mutex mutex_;
@@ -76,6 +78,7 @@ private:
     sqlite3_stmt* statements_[kStatementCount] = {};
     std::filesystem::path file_;
     bool persistent_ = false;
+    bool failing_ = false;  // the last write failed
 };
 
 }  // namespace engine

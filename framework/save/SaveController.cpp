@@ -1,5 +1,6 @@
 #include "framework/save/SaveController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/app/MainLoopTimer.h"
@@ -9,6 +10,7 @@
 namespace Quorlin::VarnoxFramework {
 
 bool SaveController::dirty = false;
+int SaveController::retryDelay = SaveController::saveVarTimer;
 
 // Both timers live for the whole process: they are never destroyed, so no
 // exit-time destructor can touch the engine's timer list after it is gone.
@@ -137,9 +139,23 @@ std::vector<engine::Guid> SaveController::VariablesIDFromOwner(VarOwner owner) c
 }
 
 void SaveController::StopSaveTimer() {
+    if (retryDelay != saveVarTimer) engine::Log::Info("The saved variables are written again");
     dirty = false;
+    retryDelay = saveVarTimer;
     CountdownTimer().Stop();
     CeilingTimer().Stop();
+}
+
+void SaveController::WriteFailed() {
+    if (retryDelay == saveVarTimer) {
+        engine::Log::Error(
+            "The saved variables could not be written; they are kept and the "
+            "write is tried again");
+    }
+    dirty = true;
+    retryDelay = std::min(retryDelay * 2, saveRetryCeiling);
+    CeilingTimer().Stop();
+    CountdownTimer().Start(retryDelay);
 }
 
 void SaveController::OnTimedEvent() {

@@ -24,7 +24,7 @@ class MainLoopTimer;
 namespace Quorlin::VarnoxFramework {
 
 class SaveController {
-  public:
+public:
     static constexpr const char* kFullName = "Quorlin.VarnoxFramework.SaveController";
     // The store is written this long after the last write...
     static constexpr int saveVarTimer = 3000;
@@ -48,6 +48,7 @@ class SaveController {
     }
 
     static bool dirty;
+    static int retryDelay;  // ms before the next try after a failed write
     static bool IsDirty() { return dirty; }
 
     // Builds the name, GUID and collection indexes from the authored lists.
@@ -72,11 +73,17 @@ class SaveController {
     std::vector<const VariableBase*> VariablesFromOwner(VarOwner owner) const;
     std::vector<engine::Guid> VariablesIDFromOwner(VarOwner owner) const;
 
+    // After a write: clean, no countdown, and the retry delay back to its start.
     static void StopSaveTimer();
+    // After a failed write: still dirty; the countdown is started again with a delay
+    // that doubles on each failure in a row, up to saveRetryCeiling.
+    static void WriteFailed();
+    static constexpr int saveRetryCeiling = 60000;
+    static int RetryDelay() { return retryDelay; }
     static void OnTimedEvent();
     static bool SaveTimerRunning();
 
-  private:
+private:
     static engine::MainLoopTimer& CountdownTimer();
     static engine::MainLoopTimer& CeilingTimer();
     void IndexDefinition(size_t position);

@@ -54,6 +54,7 @@ void SaveManager::EnsureResetRegistered() {
 }
 
 void SaveManager::Reset() {
+    SaveController::retryDelay = SaveController::saveVarTimer;
     SaveController::StopSaveTimer();
     initialized_ = false;
     catalogue_.reset();
@@ -109,7 +110,10 @@ SaveController* SaveManager::SaveScritableFile() {
 
 void SaveManager::Serialize() {
     Initialize();
-    CollectionPlayerPref(SaveDocument::Write(catalogue_->UserValuesCollection));
+    if (!CollectionPlayerPref(SaveDocument::Write(catalogue_->UserValuesCollection))) {
+        SaveController::WriteFailed();
+        return;
+    }
     SaveController::StopSaveTimer();
 }
 
@@ -194,8 +198,8 @@ void SaveManager::RestoreOldSave() {
 std::string SaveManager::CollectionPlayerPref() {
     return PlayerPrefs::GetString(kCollectionKey);
 }
-void SaveManager::CollectionPlayerPref(const std::string& text) {
-    PlayerPrefs::SetString(kCollectionKey, text);
+bool SaveManager::CollectionPlayerPref(const std::string& text) {
+    return PlayerPrefs::SetString(kCollectionKey, text);
 }
 bool SaveManager::CollectionPlayerPrefExist() {
     return PlayerPrefs::HasKey(kCollectionKey);

@@ -32,7 +32,7 @@ using SaveDeserialized = engine::Event<>;
 using SaveRestoreBackUp = engine::Event<>;
 
 class SaveManager {
-  public:
+public:
     static constexpr const char* idToDelete = "ToDelete";
     static constexpr const char* kCollectionKey = "CollectionN";
     static constexpr const char* kUnreadableKey = "CollectionN.unreadable";
@@ -51,6 +51,7 @@ class SaveManager {
     static void Initialize();
     // Reloads the catalogue and the values (pending changes are written first).
     static void RestartCollection();
+    // Writes the values. A failed write leaves the store dirty and tries again later.
     static void Serialize();
     static void Deserialize();
     // The text stored under "CollectionN" (changes still in the countdown are not in it).
@@ -66,7 +67,8 @@ class SaveManager {
     static SaveController* SaveScritableFile();
 
     static std::string CollectionPlayerPref();
-    static void CollectionPlayerPref(const std::string& text);
+    // False when the preferences could not take it (a full disk).
+    static bool CollectionPlayerPref(const std::string& text);
     static bool CollectionPlayerPrefExist();
     static std::string OldSavePlayerPref();
     static void OldSavePlayerPref(const std::string& text);
@@ -166,7 +168,7 @@ class SaveManager {
     static std::optional<std::type_index> GetGlobalType(const std::string& name);
     static bool ExistVar(const std::string& name);
 
-  private:
+private:
     template <class T>
     static constexpr void CheckValueType() {
         static_assert(!std::is_pointer_v<T> && !std::is_array_v<T>, "pass text as std::string");

@@ -1,6 +1,11 @@
 // When the store reaches the preferences: 3 s after the last write, and never
 // later than 10 s after the first write not yet stored.
 
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "framework/core/Varnox.h"
 #include "tests/framework/save_fixture.h"
 
 namespace tofflins::test {
@@ -10,7 +15,7 @@ using Quorlin::VarnoxFramework::SaveController;
 using Quorlin::VarnoxFramework::SaveManager;
 
 class SaveTimerTest : public SaveStoreTest {
-  protected:
+protected:
     void SetUp() override {
         SaveStoreTest::SetUp();
         SaveManager::Initialize();
@@ -70,6 +75,64 @@ TEST_F(SaveTimerTest, CeilingStartsAgainAfterEverySave) {
     EXPECT_TRUE(SaveController::IsDirty());
     StepSeconds(0.2);  // 13.2 s: 10.1 s after the first write of the new run
     EXPECT_NE(Stored().find("\"14\""), std::string::npos);
+}
+
+// A full disk for as long as it lives: no file of the process can grow
+// (writes past the limit fail with EFBIG instead of raising SIGXFSZ).
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = saved_;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() { End(); }
+    void End() {
+        if (ended_) return;
+        ended_ = true;
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = SIG_DFL;
+    bool ended_ = false;
+};
+
+TEST_F(SaveTimerTest, AFailedWriteStaysDirtyAndIsTriedAgainWithABackOff) {
+    WriteLives(4);
+    StepSeconds(1.0);
+    {
+        FullDisk full;
+        StepSeconds(2.1);  // the countdown's write fails
+        EXPECT_TRUE(SaveController::IsDirty());
+        EXPECT_FALSE(Written());
+        StepSeconds(6.0 + 12.0 + 24.0);  // three more tries, 6, 12 and 24 s apart
+        EXPECT_TRUE(SaveController::IsDirty());
+        EXPECT_EQ(SaveController::RetryDelay(), 48000);
+        EXPECT_EQ(logs().Count("The saved variables could not be written; they are kept and the "
+                               "write is tried again"),
+                  1u)
+            << "logged once per run of failures";
+    }
+    StepSeconds(48.1);  // the disk has room again: the next try stores the change
+    EXPECT_FALSE(SaveController::IsDirty());
+    EXPECT_NE(Stored().find("\"4\""), std::string::npos);
+    EXPECT_TRUE(logs().Contains("The saved variables are written again"));
+}
+
+TEST_F(SaveTimerTest, QuitWritesAChangeAFailedWriteLeftBehind) {
+    engine::GameObject::Create("Varnox")->AddComponent<Quorlin::VarnoxFramework::Varnox>();
+    WriteLives(6);
+    FullDisk full;
+    StepSeconds(3.1);
+    ASSERT_TRUE(SaveController::IsDirty());
+    full.End();
+    Restart();  // before the next try: the quit path writes it
+    EXPECT_NE(Stored().find("\"6\""), std::string::npos);
 }
 
 }  // namespace
