@@ -100,6 +100,9 @@ public:
 
     const std::string& method() const { return method_; }
     const std::string& url() const { return url_; }
+    // The address that gave the final answer, after any redirects (the request's own
+    // address until an answer came). Judge a reply by this, not by url().
+    const std::string& answeredUrl() const { return answeredUrl_.empty() ? url_ : answeredUrl_; }
     const TextFields& requestHeaders() const { return requestHeaders_; }
     const std::string& body() const { return body_; }
     const std::string& contentType() const { return contentType_; }
@@ -119,6 +122,7 @@ private:
     void AppendData(const char* bytes, size_t size) { data_.append(bytes, size); }
     void CountReceived(size_t size) { received_ += size; }
     void SetExpectedBytes(long long bytes) { expected_ = bytes; }
+    void SetAnsweredUrl(std::string url) { answeredUrl_ = std::move(url); }
     void Finish(WebRequestResult result, long responseCode, std::string error);
     void MarkAborted();
     void NotifyComplete();
@@ -145,6 +149,7 @@ private:
     size_t received_ = 0;
     long long expected_ = -1;
     TextFields responseHeaders_;
+    std::string answeredUrl_;
 };
 
 }  // namespace engine

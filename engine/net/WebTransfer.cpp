@@ -209,6 +209,9 @@ void WebTransfer::Complete(CURLcode code) {
     long status = 0;
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     WebRequest& r = *request_;
+    const char* answered = nullptr;
+    if (curl_easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &answered) == CURLE_OK && answered)
+        r.SetAnsweredUrl(answered);
     if (code == CURLE_OK && status >= 400) {
         DiscardDownloadFile();
         r.Finish(WebRequestResult::ProtocolError, status,

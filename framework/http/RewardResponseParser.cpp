@@ -16,7 +16,8 @@ std::optional<RewardResponse> RewardResponseParser::ParseData(std::string_view t
 }
 
 std::optional<RewardResponse> RewardResponseParser::ParseReply(const engine::WebRequest& request) {
-    if (!IsRewardServiceAddress(request.url())) {
+    // The address that answered: a redirect may have taken the request elsewhere.
+    if (!IsRewardServiceAddress(request.answeredUrl())) {
         engine::Log::Error(
             "RewardResponseParser: a reply that does not come from the reward service is "
             "ignored");

@@ -124,4 +124,24 @@ TEST_F(RewardReplyTest, AReplyIsReadOnlyWhenItComesFromTheRewardService) {
     EXPECT_TRUE(logs().ContainsSubstring("does not come from the reward service"));
 }
 
+TEST_F(RewardReplyTest, ARedirectToAnotherAddressIsNotTheRewardService) {
+    tofflins::test::TestHttpServer elsewhere;
+    ASSERT_TRUE(elsewhere.Start());
+    elsewhere.Post("/api/claimV2/", [](const RecordedRequest&) {
+        return TestResponse::Json(
+            R"({"success":1,"bundles":[{"quantity":99999,"reward_type":"COINS"}]})");
+    });
+    std::string target = elsewhere.Url("/api/claimV2/");
+    server.Post("/api/claimV2/", [target](const RecordedRequest&) {
+        return TestResponse(307, "", "text/plain", {{"Location", target}});
+    });
+    engine::Settings::Override(RewardResponseParser::kAddressSetting, server.Url());
+
+    auto request = Claim(server.Url("/api/claimV2/"));
+    ASSERT_EQ(elsewhere.RequestCount(), 1u) << "the transfer followed the redirect";
+    EXPECT_EQ(request->answeredUrl(), target);
+    EXPECT_FALSE(RewardResponseParser::ParseReply(*request));
+    EXPECT_TRUE(logs().ContainsSubstring("does not come from the reward service"));
+}
+
 }  // namespace
