@@ -166,10 +166,10 @@ def build_registry():
            for i, name in enumerate(things.ICONS)]
     r.sheet("Sprites/botones/botones", btn)
     cat_icons = category_icons()
-    normal = [r.add("ui:categoria", f"Sprites/botones/categoria_{i}", ("icon", n, i, False), 100)
-              for i, n in enumerate(cat_icons)]
+    normal = [r.add("ui:categoria", f"Sprites/botones/categoria_{i}", ("caticon", i, False), 100)
+              for i in range(len(cat_icons))]
     chosen = [r.add("ui:categoria", f"Sprites/botones/categoriaSeleccion_{i}",
-                    ("icon", n, i, True), 100) for i, n in enumerate(cat_icons)]
+                    ("caticon", i, True), 100) for i in range(len(cat_icons))]
     r.sheet("Sprites/botones/categoria", normal)
     r.sheet("Sprites/botones/categoriaSeleccion", chosen)
     r.add("ui:badges", "Sprites/botones/mascara", ("blank",), 100)
@@ -247,6 +247,73 @@ def build_registry():
     return r
 
 
+# What each category button shows: an item of that category, or a pictogram.
+CATEGORY_PICTURES = {
+    0: "Sprites/alas/alas_0", 1: "Sprites/ojos/ojos_1", 2: "Sprites/colitas/colitas_0",
+    3: "Sprites/cabelloAtras/cabelloAtras_2", 4: "Sprites/cabelloFrente/cabelloFrente_0",
+    5: "Sprites/orejas/orejas_1", 7: "Sprites/blush/blush_2", 8: "Sprites/cejas/cejas_3",
+    9: "Sprites/falda/falda_2", 10: "Sprites/falda/falda_1", 11: "Sprites/boca/boca_1",
+    12: "Sprites/collar/collar_0", 13: "Sprites/lentes/lentes_0", 14: "Sprites/gorro/gorro_0",
+    15: "Sprites/aretes/aretes_3", 16: "Sprites/pantalon/pantalon_2",
+    17: "Sprites/zapatos/zapatos_0", 18: "Sprites/calcetines/calcetines_2",
+    19: "Sprites/collar/collar_4", 20: "Sprites/sueter/sueter_0", 22: "Sprites/camiseta/camiseta_1",
+    23: "Sprites/vestido/vestido_1", 24: "Sprites/mueble/mueble_0", 25: "Sprites/bolsa/bolsa_2",
+    27: "Sprites/sticker/sticker_0", 28: "Sprites/texto/texto_2", 29: "Sprites/fondo/fondo_0",
+    30: "Sprites/extra/extra_0", 31: "Sprites/cuerpo/cuerpo_0", 32: "Sprites/sillon/sillon_0",
+    33: "Sprites/Pet/Pet_3", 34: "Sprites/piso/piso_1", 37: "Sprites/ventana/ventana_0",
+    38: "Sprites/cuernos/cuernos_1", 39: "Sprites/objeto/objeto_0", 40: "Sprites/comida/comida_3",
+}
+
+
+# Tighter frames for the small face parts on their buttons.
+ICON_REGIONS = {"cuerpo": [210, 150, 480, 480], "blush": [270, 440, 110, 90],
+                "cejas": [300, 290, 300, 80], "boca": [395, 470, 110, 90],
+                "ojos": [300, 360, 300, 130], "aretes": [170, 480, 110, 110],
+                "orejas": [200, 120, 500, 250]}
+
+
+def tinted(pic, colour):
+    """A picture multiplied by a colour, as the game tints a layer."""
+    import cairo
+    out = cairo.ImageSurface(cairo.FORMAT_ARGB32, pic.get_width(), pic.get_height())
+    cr = cairo.Context(out)
+    cr.set_source_surface(pic, 0, 0)
+    cr.paint()
+    cr.set_operator(cairo.OPERATOR_MULTIPLY)
+    cr.set_source_rgb(*colour)
+    cr.mask_surface(pic, 0, 0)
+    return out
+
+
+def category_icon(slot, selected, jobs):
+    """A category button: a disc with an item of the category inside."""
+    import cairo
+    import io
+    path = CATEGORY_PICTURES.get(slot)
+    if not path:
+        return things.draw_icon_button(192, category_icons()[slot], slot, selected)
+    base = cairo.ImageSurface.create_from_png(
+        io.BytesIO(things.draw_icon_button(192, "none", slot, selected)))
+    pic = cairo.ImageSurface.create_from_png(io.BytesIO(render(jobs[path])))
+    category = path.split("/")[1]
+    if jobs[path][0] in ("wear", "manos"):
+        region = ICON_REGIONS.get(category) or rig.anchors()["regions"].get(category)
+        pic = crop_to_region(pic, "wear:" + category, region)
+        if category in TINTED:
+            pic = tinted(pic, SKIN if category == "cuerpo" else (0.93, 0.62, 0.45))
+    cr = cairo.Context(base)
+    cr.arc(96, 92, 70, 0, 2 * 3.14159265)
+    cr.clip()
+    scale = 130 / max(pic.get_width(), pic.get_height())
+    cr.translate(96 - pic.get_width() * scale / 2, 92 - pic.get_height() * scale / 2)
+    cr.scale(scale, scale)
+    cr.set_source_surface(pic, 0, 0)
+    cr.paint()
+    out = io.BytesIO()
+    base.write_to_png(out)
+    return out.getvalue()
+
+
 def category_icons():
     """The category buttons' pictures by slot (41 slots)."""
     names = {0: "heart", 1: "eye", 2: "hanger", 3: "hanger", 4: "hanger", 5: "face", 6: "face",
@@ -267,6 +334,15 @@ SIZES = {"icon": 192, "currency": 160, "chest": 256, "gift": 256, "badge": 96, "
          "fondo": (540, 960), "piso": (540, 300), "world": (540, 960), "splash": (540, 960)}
 
 
+_JOBS = {}
+
+
+def job_table():
+    if not _JOBS:
+        _JOBS.update({path: job for path, _, job in build_registry().sprites})
+    return _JOBS
+
+
 def render(job):
     kind = job[0]
     if kind == "wear":
@@ -281,6 +357,8 @@ def render(job):
         return wear.draw_manos(job[1])
     size = SIZES.get(kind)
     t = things
+    if kind == "caticon":
+        return category_icon(job[1], job[2], job_table())
     if kind == "icon":
         return t.draw_icon_button(size, job[1], job[2], job[3])
     if kind == "currency":
@@ -443,13 +521,13 @@ def compose(pictures, outfit):
     return canvas
 
 
-def crop_to_region(pic, family):
+def crop_to_region(pic, family, region=None):
     """A rig layer cut to the part of the canvas its category covers."""
     import cairo
     if not family.startswith("wear:"):
         return pic
     category = family[5:].split("_")[0]
-    x, y, w, h = rig.anchors()["regions"].get(category, [0, 0, *rig.CANVAS])
+    x, y, w, h = region or rig.anchors()["regions"].get(category, [0, 0, *rig.CANVAS])
     side = max(w, h) * rig.SCALE
     cx, cy = (x + w / 2) * rig.SCALE, (y + h / 2) * rig.SCALE
     out = cairo.ImageSurface(cairo.FORMAT_ARGB32, int(side), int(side))

@@ -426,7 +426,8 @@ def draw_icon_button(px, name, colour_index, selected=False):
     p.ellipse(500, 480, 430, 430)
     p.fill(colour, outline=WHITE if selected else darker(colour), width=30 if selected else 16)
     p.shine(360, 260, 110, 50, 0.45)
-    glyph(p, name, 500, 480, 560, colour)
+    if name != "none":
+        glyph(p, name, 500, 480, 560, colour)
     return p.png()
 
 
