@@ -48,8 +48,9 @@ DesktopFrontEnd::DesktopFrontEnd(engine::Application& app,
                                  std::unique_ptr<engine::render::SdlWindow> window)
     : app_(app),
       window_(std::move(window)),
-      events_(app, [this] { return std::make_pair(window_->width(), window_->height()); }) {
-    events_.onResized = [this](int w, int h) { window_->KeepAspect(w, h); };
+      events_(app, [this] { return window_->layoutInWindow(); }) {
+    events_.onResized = [this](int w, int h) { window_->KeepOnDisplay(w, h); };
+    events_.onExposed = [this] { gate_.Invalidate(); };
 }
 
 void DesktopFrontEnd::PumpEvents() {
@@ -58,18 +59,19 @@ void DesktopFrontEnd::PumpEvents() {
 }
 
 void DesktopFrontEnd::FollowWindowSize() {
-    int w = window_->pixelWidth(), h = window_->pixelHeight();
+    engine::render::ViewRect layout = window_->layoutPixels();
+    int w = layout.width, h = layout.height;
     if (w > 0 && h > 0 && (w != engine::Screen::width() || h != engine::Screen::height()))
         engine::Screen::SetSize(w, h);
 }
 
 void DesktopFrontEnd::DrawFrame() {
-    int w = engine::Screen::width(), h = engine::Screen::height();
-    if (frame_.width() != w || frame_.height() != h) frame_ = engine::Image(w, h);
-    renderer_.Render(frame_);
+    renderer_.Build(list_, engine::Screen::width(), engine::Screen::height());
     auto show = engine::AdService::Instance().CurrentShow();
-    if (show && !show->Closed()) engine::render::AdOverlay::Draw(frame_, *show);
-    window_->Present(frame_);
+    if (show && !show->Closed()) engine::render::AdOverlay::Draw(list_, renderer_.labels(), *show);
+    if (!gate_.Offer(list_)) return;  // the window still shows this picture
+    window_->Show(gate_.last());
+    ++framesDrawn_;
 }
 
 void DesktopFrontEnd::Run(const RunLimits& limits) {
@@ -95,7 +97,8 @@ void DesktopFrontEnd::Run(const RunLimits& limits) {
         ++frame;
         elapsed += delta;
         DrawFrame();
-        // Vsync paces the frames where the display has it; elsewhere this does.
+        // The game steps at its frame rate whether or not a frame was drawn; vsync paces the
+        // drawn ones where the display has it, and this sleep (never a busy wait) the rest.
         next = std::max(next + std::chrono::duration_cast<Clock::duration>(
                                    std::chrono::duration<double>(kFrame)),
                         Clock::now() - std::chrono::duration_cast<Clock::duration>(
@@ -105,11 +108,8 @@ void DesktopFrontEnd::Run(const RunLimits& limits) {
 }
 
 bool DesktopFrontEnd::WriteScreenshot(const std::string& file) {
-    if (frame_.empty()) {
-        frame_ = engine::Image(engine::Screen::width(), engine::Screen::height());
-        renderer_.Render(frame_);
-    }
-    return engine::render::Screenshot::Write(frame_, file);
+    if (gate_.last().width() <= 0) DrawFrame();
+    return engine::render::Screenshot::Write(renderer_.Render(gate_.last()), file);
 }
 
 }  // namespace app

@@ -1,14 +1,16 @@
 #pragma once
 // Runs the game in a desktop window: each frame, the window's events, a step
-// of the real frame time, the frame drawn at the window's size (with the ad
-// on screen, if any, over it) and shown.
+// of the real frame time, and the frame's drawing (with the ad on screen, if
+// any, over it), drawn and shown only when it differs from what the window
+// shows. Nothing is drawn while the window is minimised or hidden.
 
 #include <memory>
 #include <string>
 
 #include "app/CommandLine.h"
 #include "app/RunLimits.h"
-#include "engine/image/Image.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RedrawGate.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/WindowEvents.h"
@@ -25,8 +27,9 @@ public:
     static std::unique_ptr<DesktopFrontEnd> Open(engine::Application& app, const Options& options);
 
     void Run(const RunLimits& limits);
-    // Writes the last frame shown (drawn now when none was).
+    // Writes the last frame shown (built now when none was), drawn off-screen.
     bool WriteScreenshot(const std::string& file);
+    long framesDrawn() const { return framesDrawn_; }
 
 private:
     DesktopFrontEnd(engine::Application& app, std::unique_ptr<engine::render::SdlWindow> window);
@@ -38,7 +41,9 @@ private:
     std::unique_ptr<engine::render::SdlWindow> window_;
     engine::render::WindowEvents events_;
     engine::render::Renderer renderer_;
-    engine::Image frame_;
+    engine::render::DrawList list_;
+    engine::render::RedrawGate gate_;
+    long framesDrawn_ = 0;
 };
 
 }  // namespace app

@@ -26,6 +26,7 @@ void HeadlessFrontEnd::Run(const RunLimits& limits) {
 }
 
 bool HeadlessFrontEnd::WriteScreenshot(const std::string& file) {
+    // The window's drawing path, on SDL's software renderer off-screen.
     engine::render::Renderer renderer;
     engine::Image frame = renderer.Render(engine::Screen::width(), engine::Screen::height());
     return engine::render::Screenshot::Write(frame, file);

@@ -1,13 +1,19 @@
-// Drawing one frame of an idle dress-up screen: a full-screen background, the
+// One frame of an idle dress-up screen: a full-screen background, the
 // character's 23 layers, a clipped shelf of 12 item cards, a top bar with
-// labels, a bar fill and a clock-wipe button; every sprite is placeholder art
-// (the pictures don't exist yet). Measured at the reference 1080x1920 and at
-// a 540x960 window, beside the floor of clearing the same surface, and with
-// the frame step the window does before drawing.
+// labels, a bar fill and a clock-wipe button; every sprite is placeholder art.
+// Each figure is reported beside its floor, measured in the same run: filling
+// the same surface once with SDL_FillRect.
+//   BM_IdleFrame: what the game does for a frame in which nothing changed (the
+//     step, the frame's drawing list built and found equal to the last one, so
+//     nothing is drawn); floor: within 3x the fill and within 4 ms.
+//   BM_DrawFrame: the same frame drawn in full by SDL's software renderer
+//     off-screen and read back (a screenshot, or a frame after a change).
 
+#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,7 +21,8 @@
 #include "engine/app/Application.h"
 #include "engine/core/ManualWallClock.h"
 #include "engine/input/Screen.h"
-#include "engine/render/Rasterizer.h"
+#include "engine/render/RedrawGate.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -123,41 +130,87 @@ void SetScreen(int width) {
     Scene().app().StepFrames(1);
 }
 
-void BM_ClearSurface(benchmark::State& state) {
-    int w = static_cast<int>(state.range(0));
-    engine::Image frame(w, w * 16 / 9);
-    engine::render::Rasterizer raster(frame);
-    for (auto _ : state) {
-        raster.Clear({0.2f, 0.3f, 0.4f, 1});
-        benchmark::DoNotOptimize(frame.pixels().data());
+// Milliseconds to fill a surface of this size once with SDL_FillRect (best of many).
+double FillMilliseconds(int width, int height) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    double best = 1e9;
+    for (int i = 0; i < 50; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 50, 80, 100, 255));
+        benchmark::DoNotOptimize(surface->pixels);
+        best = std::min(best, std::chrono::duration<double, std::milli>(
+                                  std::chrono::steady_clock::now() - start)
+                                  .count());
     }
+    SDL_FreeSurface(surface);
+    return best;
 }
-BENCHMARK(BM_ClearSurface)->Arg(1080)->Arg(540)->Unit(benchmark::kMillisecond);
 
-void BM_RenderIdleFrame(benchmark::State& state) {
+// Puts the mean frame time beside its floors: fill_ms, x_fill (times the fill), and the
+// limits the figure must stay under.
+void Report(benchmark::State& state, double seconds, int width, double timesFill, double limitMs) {
+    double fill = FillMilliseconds(width, width * 16 / 9);
+    double ms = seconds * 1000 / static_cast<double>(state.iterations());
+    state.counters["frame_ms"] = ms;
+    state.counters["fill_ms"] = fill;
+    state.counters["x_fill"] = ms / fill;
+    if (timesFill > 0) state.counters["max_x_fill"] = timesFill;
+    if (limitMs > 0) state.counters["max_ms"] = limitMs;
+}
+
+void BM_FillRect(benchmark::State& state) {
+    int w = static_cast<int>(state.range(0));
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, w, w * 16 / 9, 32, SDL_PIXELFORMAT_RGBA32);
+    for (auto _ : state) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 50, 80, 100, 255));
+        benchmark::DoNotOptimize(surface->pixels);
+    }
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_FillRect)->Arg(1080)->Arg(540)->Unit(benchmark::kMillisecond);
+
+void BM_IdleFrame(benchmark::State& state) {
     int w = static_cast<int>(state.range(0));
     SetScreen(w);
     engine::render::Renderer renderer;
-    engine::Image frame(w, w * 16 / 9);
-    renderer.Render(frame);  // labels and placeholder art are made once, then reused
-    for (auto _ : state) {
-        renderer.Render(frame);
-        benchmark::DoNotOptimize(frame.pixels().data());
-    }
-}
-BENCHMARK(BM_RenderIdleFrame)->Arg(1080)->Arg(540)->Unit(benchmark::kMillisecond);
-
-void BM_StepAndRenderIdleFrame(benchmark::State& state) {
-    int w = static_cast<int>(state.range(0));
-    SetScreen(w);
-    engine::render::Renderer renderer;
-    engine::Image frame(w, w * 16 / 9);
+    engine::render::RedrawGate gate;
+    engine::render::DrawList list;
+    renderer.Build(list, w, w * 16 / 9);
+    gate.Offer(list);  // the first frame is drawn; the idle ones after it are not
+    long drawn = 0;
+    auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         Scene().app().Step(1.0 / 60.0);
-        renderer.Render(frame);
-        benchmark::DoNotOptimize(frame.pixels().data());
+        renderer.Build(list, w, w * 16 / 9);
+        if (gate.Offer(list)) ++drawn;
     }
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.counters["drawn"] = static_cast<double>(drawn);
+    Report(state, seconds, w, 3, 4);
 }
-BENCHMARK(BM_StepAndRenderIdleFrame)->Arg(540)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleFrame)->Arg(1080)->Arg(540)->Unit(benchmark::kMillisecond);
+
+void BM_DrawFrame(benchmark::State& state) {
+    int w = static_cast<int>(state.range(0));
+    SetScreen(w);
+    engine::render::Renderer renderer;
+    engine::render::DrawList list = renderer.Build(w, w * 16 / 9);
+    engine::render::RenderTarget target(w, w * 16 / 9);
+    target.Draw(list);  // textures are uploaded once, then reused
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        renderer.Build(list, w, w * 16 / 9);
+        target.Draw(list);
+        benchmark::DoNotOptimize(target.Read(0, 0, 1, 1));
+    }
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.counters["triangles"] = static_cast<double>(list.vertexCount() / 3);
+    Report(state, seconds, w, 0, 0);
+}
+BENCHMARK(BM_DrawFrame)->Arg(1080)->Arg(540)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,7 +6,8 @@
 
 #include "engine/ads/AdShow.h"
 #include "engine/input/Screen.h"
-#include "engine/render/Rasterizer.h"
+#include "engine/render/LabelCache.h"
+#include "engine/render/Painter.h"
 #include "engine/render/SurfaceMapping.h"
 #include "engine/render/TextPainter.h"
 
@@ -26,8 +27,8 @@ LocalFrame ScreenFrame(const SurfaceMapping& m) {
     return {o, m.ToSurface({1, 0}) - o, m.ToSurface({0, 1}) - o};
 }
 
-void Write(Rasterizer& raster, const LocalFrame& frame, const std::string& text, ui::Rect box,
-           float size, Color color, bool bold) {
+void Write(Painter& raster, LabelCache& labels, const LocalFrame& frame, const std::string& text,
+           ui::Rect box, float size, Color color, bool bold) {
     TextRequest request;
     request.runs.push_back({text, bold, false, color, size, {}});
     request.width = box.width;
@@ -35,7 +36,7 @@ void Write(Rasterizer& raster, const LocalFrame& frame, const std::string& text,
     request.scale = frame.PixelsPerUnit();
     request.alignment = ui::TextAnchor::MiddleCenter;
     request.truncate = false;
-    TextPicture picture = TextPainter::Render(request);
+    std::shared_ptr<const TextPicture> picture = labels.Get(request);
     TextPainter::Draw(raster, picture, frame, box.x, box.y, box.width, box.height, {1, 1, 1, 1});
 }
 
@@ -54,9 +55,9 @@ ui::Rect AdOverlay::CloseButton() {
     return {w - margin - side, h - margin - side, side, side};
 }
 
-void AdOverlay::Draw(Image& target, const AdShow& show) {
-    SurfaceMapping mapping(target.width(), target.height());
-    Rasterizer raster(target);
+void AdOverlay::Draw(DrawList& list, LabelCache& labels, const AdShow& show) {
+    SurfaceMapping mapping(list.width(), list.height());
+    Painter raster(list);
     LocalFrame frame = ScreenFrame(mapping);
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     raster.Fill(frame.QuadOf(0, 0, w, h), kBackdrop);
@@ -66,15 +67,15 @@ void AdOverlay::Draw(Image& target, const AdShow& show) {
     std::string title =
         std::string(video ? "Rewarded video" : "Advertisement") + "\n" + show.placement();
     float text = h * 0.028f;
-    Write(raster, frame, title,
+    Write(raster, labels, frame, title,
           {panel.x, panel.y + panel.height / 2, panel.width, panel.height / 2}, text, kInk, true);
-    Write(raster, frame, Countdown(show), {panel.x, panel.y, panel.width, panel.height / 2},
+    Write(raster, labels, frame, Countdown(show), {panel.x, panel.y, panel.width, panel.height / 2},
           text * 0.8f, kInk, false);
     ui::Rect close = CloseButton();
     static const DiscShape kDisc;
     Quad button = frame.QuadOf(close.x, close.y, close.width, close.height);
     raster.Fill(button, kButton, {&kDisc, button});
-    Write(raster, frame, "X", close, close.height * 0.5f, kButtonInk, true);
+    Write(raster, labels, frame, "X", close, close.height * 0.5f, kButtonInk, true);
 }
 
 void AdOverlay::Tap(AdShow& show, Vector2 screenPoint) {

@@ -4,7 +4,7 @@
 // While it is up, the player's taps go to it, not to the game.
 
 #include "engine/core/Math.h"
-#include "engine/image/Image.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -13,9 +13,12 @@ class AdShow;
 
 namespace engine::render {
 
+class LabelCache;
+
 class AdOverlay {
 public:
-    static void Draw(Image& target, const AdShow& show);
+    // Adds the overlay on top of a frame's drawing (its texts through `labels`).
+    static void Draw(DrawList& list, LabelCache& labels, const AdShow& show);
     // A tap at a screen point: the close button closes the ad, anywhere else is a click on it.
     static void Tap(AdShow& show, Vector2 screenPoint);
     // The close button, in screen pixels.

@@ -29,8 +29,11 @@ struct Source {
     ui::Rect region;
 };
 
-Source FromTexture(const ui::Texture2D& texture, ui::Rect region) {
+Source FromTexture(const std::shared_ptr<ui::Texture2D>& shared, ui::Rect region) {
+    const ui::Texture2D& texture = *shared;
     Source s;
+    s.patch.stamp = texture.stamp();
+    s.patch.keep = shared;
     s.patch.rgba = texture.rgba().data();
     s.patch.width = texture.width();
     s.patch.height = texture.height();
@@ -42,8 +45,11 @@ Source FromTexture(const ui::Texture2D& texture, ui::Rect region) {
     return s;
 }
 
-Source FromPicture(const Image& picture) {
+Source FromPicture(const PlaceholderArt::Card& card) {
+    const Image& picture = *card.image;
     Source s;
+    s.patch.stamp = card.stamp;
+    s.patch.keep = card.image;
     s.patch.rgba = picture.pixels().data();
     s.patch.width = picture.width();
     s.patch.height = picture.height();
@@ -58,7 +64,7 @@ bool HasPixels(const std::shared_ptr<ui::Texture2D>& texture) {
 }
 
 Source SourceOf(const ui::Sprite& sprite, bool stretchesMiddle) {
-    if (HasPixels(sprite.texture)) return FromTexture(*sprite.texture, sprite.rect);
+    if (HasPixels(sprite.texture)) return FromTexture(sprite.texture, sprite.rect);
     return FromPicture(
         PlaceholderArt::For(sprite.name, sprite.rect.width, sprite.rect.height, !stretchesMiddle));
 }
@@ -136,7 +142,7 @@ void GraphicPainter::PaintRawImage(const ui::RawImage& image, const LocalFrame& 
     }
     const ui::Texture2D& t = *image.texture;
     bool real = HasPixels(image.texture);
-    Source source = real ? FromTexture(t, {})
+    Source source = real ? FromTexture(image.texture, {})
                          : FromPicture(PlaceholderArt::For(t.name, static_cast<float>(t.width()),
                                                            static_cast<float>(t.height())));
     source.patch.repeat = real;
@@ -177,7 +183,7 @@ void GraphicPainter::PaintText(const ui::Text& label, const LocalFrame& frame) {
     float alpha =
         Clamp01(t.a) * ui::CanvasGroup::AlphaAt(label.gameObject()) * Clamp01(label.rendererAlpha);
     if (alpha <= 0) return;
-    const TextPicture& picture = labels_.Get(&label, request);
+    std::shared_ptr<const TextPicture> picture = labels_.Get(request);
     TextPainter::Draw(raster_, picture, frame, r.x, r.y, r.width, r.height,
                       {Clamp01(t.r), Clamp01(t.g), Clamp01(t.b), alpha});
 }

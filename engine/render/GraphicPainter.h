@@ -6,7 +6,7 @@
 
 #include "engine/render/CanvasSpace.h"
 #include "engine/render/LabelCache.h"
-#include "engine/render/Rasterizer.h"
+#include "engine/render/Painter.h"
 #include "engine/render/SurfaceMapping.h"
 
 namespace engine::ui {
@@ -21,8 +21,8 @@ namespace engine::render {
 
 class GraphicPainter {
 public:
-    GraphicPainter(Rasterizer& raster, LabelCache& labels, const SurfaceMapping& mapping)
-        : raster_(raster), labels_(labels), mapping_(mapping) {}
+    GraphicPainter(Painter& painter, LabelCache& labels, const SurfaceMapping& mapping)
+        : raster_(painter), labels_(labels), mapping_(mapping) {}
 
     void Paint(const ui::UiDrawEntry& entry);
 
@@ -34,7 +34,7 @@ private:
     void PaintRawImage(const ui::RawImage& image, const LocalFrame& frame);
     void PaintText(const ui::Text& label, const LocalFrame& frame);
 
-    Rasterizer& raster_;
+    Painter& raster_;
     LabelCache& labels_;
     const SurfaceMapping& mapping_;
 };

@@ -1,6 +1,8 @@
 #include "engine/render/LabelCache.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace engine::render {
 
@@ -38,26 +40,35 @@ std::string LabelCache::KeyOf(const TextRequest& r) {
     return key;
 }
 
-const TextPicture& LabelCache::Get(const void* label, const TextRequest& request) {
+std::shared_ptr<const TextPicture> LabelCache::Get(const TextRequest& request) {
     std::string key = KeyOf(request);
-    Entry& entry = entries_[label];
-    if (entry.key != key) {
-        entry.key = std::move(key);
-        entry.picture = TextPainter::Render(request);
+    auto found = entries_.find(key);
+    if (found != entries_.end()) {
+        found->second.lastFrame = frame_;
+        return found->second.picture;
     }
-    entry.used = true;
-    return entry.picture;
+    auto picture = std::make_shared<const TextPicture>(TextPainter::Render(request));
+    pixels_ += static_cast<int64_t>(picture->image.width()) * picture->image.height();
+    entries_.emplace(std::move(key), Entry{picture, frame_});
+    return picture;
 }
 
 void LabelCache::EndFrame() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (!it->second.used) {
-            it = entries_.erase(it);
-        } else {
-            it->second.used = false;
-            ++it;
+    if (entries_.size() > kMaxEntries || pixels_ > kMaxPixels) {
+        std::vector<std::pair<uint64_t, const std::string*>> byAge;
+        for (auto& [key, entry] : entries_)
+            if (entry.lastFrame != frame_) byAge.push_back({entry.lastFrame, &key});
+        std::sort(byAge.begin(), byAge.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [last, key] : byAge) {
+            if (entries_.size() <= kMaxEntries && pixels_ <= kMaxPixels) break;
+            auto it = entries_.find(*key);
+            pixels_ -= static_cast<int64_t>(it->second.picture->image.width()) *
+                       it->second.picture->image.height();
+            entries_.erase(it);
         }
     }
+    ++frame_;
 }
 
 }  // namespace engine::render

@@ -1,10 +1,14 @@
 #pragma once
-// Pictures of the labels drawn last frame, so a label that did not change is
-// not laid out and rasterised again. An entry is kept while its label is
-// drawn with the same request; labels not drawn in a frame are forgotten.
+// Pictures of labels, made once per text, font, size, colour and box (every
+// field of the request that changes the picture) and shared by every label
+// that asks for the same. Bounded: past kMaxEntries pictures or kMaxPixels
+// pixels, the least recently drawn ones are let go (never one drawn in the
+// frame being built).
 
-#include <map>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/render/TextPainter.h"
 #include "engine/render/TextRequest.h"
@@ -13,21 +17,26 @@ namespace engine::render {
 
 class LabelCache {
 public:
-    const TextPicture& Get(const void* label, const TextRequest& request);
-    // Forgets the labels not drawn since the last call.
+    static constexpr size_t kMaxEntries = 1024;
+    static constexpr int64_t kMaxPixels = 8LL << 20;  // 32 MB of RGBA
+
+    std::shared_ptr<const TextPicture> Get(const TextRequest& request);
+    // After each built frame: lets go of what the bounds say.
     void EndFrame();
     size_t size() const { return entries_.size(); }
+    int64_t pixels() const { return pixels_; }
 
     // The request as a key: every field that changes the picture.
     static std::string KeyOf(const TextRequest& request);
 
 private:
     struct Entry {
-        std::string key;
-        TextPicture picture;
-        bool used = false;
+        std::shared_ptr<const TextPicture> picture;
+        uint64_t lastFrame = 0;
     };
-    std::map<const void*, Entry> entries_;
+    std::unordered_map<std::string, Entry> entries_;
+    int64_t pixels_ = 0;
+    uint64_t frame_ = 0;
 };
 
 }  // namespace engine::render

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/render/CanvasSpace.h"
-#include "engine/render/Rasterizer.h"
+#include "engine/render/Painter.h"
 
 namespace engine::ui {
 class Graphic;

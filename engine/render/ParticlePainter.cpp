@@ -8,7 +8,7 @@
 
 namespace engine::render {
 
-void ParticlePainter::Paint(Rasterizer& raster, const SurfaceMapping& mapping) {
+void ParticlePainter::Paint(Painter& raster, const SurfaceMapping& mapping) {
     const Camera* camera = Camera::main();
     if (!camera || camera->unitsPerPixel() <= 0) return;
     static const DiscShape kDisc;

@@ -9,6 +9,7 @@
 #include "engine/render/Blend.h"
 #include "engine/render/TextPainter.h"
 #include "engine/ui/TextRun.h"
+#include "engine/ui/Texture2D.h"
 
 namespace engine::render {
 
@@ -134,9 +135,9 @@ Image PlaceholderArt::Make(const std::string& name, int width, int height, bool 
     return image;
 }
 
-const Image& PlaceholderArt::For(const std::string& name, float width, float height,
-                                 bool withName) {
-    static std::map<std::tuple<std::string, int, int, bool>, Image> cache;
+const PlaceholderArt::Card& PlaceholderArt::For(const std::string& name, float width, float height,
+                                                bool withName) {
+    static std::map<std::tuple<std::string, int, int, bool>, Card> cache;
     if (!(width > 0) || !(height > 0)) width = height = 128;
     float shrink = std::min(1.0f, kMaxSide / std::max(width, height));
     int w = std::clamp(static_cast<int>(std::lround(width * shrink)), 1, kMaxSide);
@@ -145,7 +146,9 @@ const Image& PlaceholderArt::For(const std::string& name, float width, float hei
     auto found = cache.find(key);
     if (found != cache.end()) return found->second;
     if (cache.size() >= kMaxCached) cache.clear();
-    return cache.emplace(key, Make(name, w, h, withName)).first->second;
+    Card card{std::make_shared<const Image>(Make(name, w, h, withName)),
+              ui::Texture2D::NextStamp()};
+    return cache.emplace(key, std::move(card)).first->second;
 }
 
 }  // namespace engine::render

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/PolygonClip.h"
+
 namespace engine::render {
 
 namespace {
@@ -50,6 +52,29 @@ bool RadialFill::Inside(float a, float b) const {
     turned = std::fmod(turned, 360.0f);
     if (turned < 0) turned += 360;
     return turned <= amount_ * sweep_;
+}
+
+std::vector<Polygon> RadialFill::Pieces(float) const {
+    const Polygon square{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    if (amount_ >= 1) return {square};
+    if (amount_ <= 0) return {};
+    // The swept angles, counter-clockwise from `low` to `low + swept`.
+    float swept = amount_ * sweep_;
+    float low = clockwise_ ? start_ - swept : start_;
+    std::vector<Polygon> pieces;
+    Vector2 c{centerA_, centerB_};
+    for (float from = 0; from < swept; from += 90) {
+        float to = std::min(swept, from + 90);
+        float t0 = (low + from) * std::numbers::pi_v<float> / 180;
+        float t1 = (low + to) * std::numbers::pi_v<float> / 180;
+        // Left of the first ray and right of the second: the wedge between them.
+        double d0x = std::cos(t0), d0y = std::sin(t0), d1x = std::cos(t1), d1y = std::sin(t1);
+        HalfPlane afterFirst{-(d0x * c.y - d0y * c.x), -d0y, d0x};
+        HalfPlane beforeSecond{d1x * c.y - d1y * c.x, d1y, -d1x};
+        Polygon wedge = PolygonClip::Keep(PolygonClip::Keep(square, afterFirst), beforeSecond);
+        if (!wedge.empty()) pieces.push_back(std::move(wedge));
+    }
+    return pieces;
 }
 
 }  // namespace engine::render

@@ -15,6 +15,8 @@ public:
     RadialFill(ui::Image::FillMethod method, int origin, bool clockwise, float amount);
 
     bool Inside(float a, float b) const override;
+    // Wedges of at most 90 degrees, each cut from the rect (so each is convex).
+    std::vector<Polygon> Pieces(float pixels) const override;
 
 private:
     float centerA_ = 0.5f, centerB_ = 0.5f;

@@ -3,9 +3,9 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/GraphicPainter.h"
 #include "engine/render/LabelCache.h"
+#include "engine/render/Painter.h"
 #include "engine/render/ParticlePainter.h"
-#include "engine/render/Rasterizer.h"
-#include "engine/render/ScaledTextures.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/SurfaceMapping.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -13,29 +13,49 @@
 
 namespace engine::render {
 
-Renderer::Renderer()
-    : labels_(std::make_unique<LabelCache>()), scaled_(std::make_unique<ScaledTextures>()) {}
+Renderer::Renderer() : labels_(std::make_unique<LabelCache>()) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::Render(Image& target) {
-    if (target.empty()) return;
-    SurfaceMapping mapping(target.width(), target.height());
-    Rasterizer raster(target);
-    raster.UseScaledTextures(scaled_.get());
+void Renderer::Build(DrawList& list, int width, int height) {
     const Camera* camera = Camera::main();
-    raster.Clear(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
-    GraphicPainter painter(raster, *labels_, mapping);
+    list.Reset(width, height, camera ? camera->backgroundColor : Color{0, 0, 0, 1});
+    if (width <= 0 || height <= 0) return;
+    SurfaceMapping mapping(width, height);
+    Painter painter(list);
+    GraphicPainter graphics(painter, *labels_, mapping);
     std::vector<ui::UiDrawEntry> entries = ui::UiDrawList::Build();
     // Canvases in the world sit behind the particles; overlay canvases cover everything.
     for (const ui::UiDrawEntry& e : entries)
-        if (!e.canvas->drawsAsOverlay()) painter.Paint(e);
-    ParticlePainter::Paint(raster, mapping);
+        if (!e.canvas->drawsAsOverlay()) graphics.Paint(e);
+    ParticlePainter::Paint(painter, mapping);
     for (const ui::UiDrawEntry& e : entries)
-        if (e.canvas->drawsAsOverlay()) painter.Paint(e);
+        if (e.canvas->drawsAsOverlay()) graphics.Paint(e);
     labels_->EndFrame();
-    scaled_->EndFrame();
     FontLibrary::Shared().Trim();
+}
+
+DrawList Renderer::Build(int width, int height) {
+    DrawList list;
+    Build(list, width, height);
+    return list;
+}
+
+Image Renderer::Render(const DrawList& list) {
+    if (list.width() <= 0 || list.height() <= 0) return {};
+    if (!target_ || target_->width() != list.width() || target_->height() != list.height())
+        target_ = std::make_unique<RenderTarget>(list.width(), list.height());
+    target_->Draw(list);
+    return target_->Read();
+}
+
+void Renderer::Render(Image& target) {
+    if (target.empty()) return;
+    DrawList list;
+    Build(list, target.width(), target.height());
+    Image frame = Render(list);
+    if (frame.width() == target.width() && frame.height() == target.height())
+        target = std::move(frame);
 }
 
 Image Renderer::Render(int width, int height) {

@@ -1,18 +1,19 @@
 #pragma once
-// Draws a frame of the loaded scenes into an RGBA picture of any size (rows
-// from the top): the main camera's background, the camera and world
-// canvases, the particles, then the overlay canvases on top, each canvas's
-// graphics in the UI's draw order. Call it after a frame step, when the
-// canvases and layouts are up to date; a capture may call it any time.
+// The frame of the loaded scenes: the main camera's background, the camera
+// and world canvases, the particles, then the overlay canvases on top, each
+// canvas's graphics in the UI's draw order. Build turns it into a DrawList
+// (call it after a frame step, when canvases and layouts are up to date; a
+// capture may call it any time); Render draws it off-screen into a picture.
 
 #include <memory>
 
 #include "engine/image/Image.h"
+#include "engine/render/DrawList.h"
 
 namespace engine::render {
 
 class LabelCache;
-class ScaledTextures;
+class RenderTarget;
 
 class Renderer {
 public:
@@ -21,13 +22,21 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Draws into `target` at its size; screen points are scaled to it.
+    // What the scenes show on a surface of this size; screen points are scaled to it.
+    void Build(DrawList& list, int width, int height);
+    DrawList Build(int width, int height);
+
+    // Draws into `target` at its size with the off-screen renderer.
     void Render(Image& target);
     Image Render(int width, int height);
+    // Draws a built list off-screen and reads it back.
+    Image Render(const DrawList& list);
+
+    LabelCache& labels() { return *labels_; }
 
 private:
     std::unique_ptr<LabelCache> labels_;
-    std::unique_ptr<ScaledTextures> scaled_;
+    std::unique_ptr<RenderTarget> target_;  // kept while frames come at the same size
 };
 
 }  // namespace engine::render

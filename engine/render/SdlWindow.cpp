@@ -18,10 +18,17 @@ bool Set(const char* name) {
     return value && *value;
 }
 
+SDL_Rect UsableArea(SDL_Window* window) {
+    int display = window ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0;
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) SDL_GetDisplayBounds(display, &usable);
+    return usable;
+}
+
 // The reference size scaled down to fit the display's usable area.
 void FitToDisplay(const WindowOptions& o, int& w, int& h) {
-    SDL_Rect usable{0, 0, o.referenceWidth, o.referenceHeight};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    SDL_Rect usable = UsableArea(nullptr);
+    if (usable.w <= 0 || usable.h <= 0) usable = {0, 0, o.referenceWidth, o.referenceHeight};
     double scale =
         std::min({1.0, usable.w * 0.9 / o.referenceWidth, usable.h * 0.9 / o.referenceHeight});
     w = std::max(1, static_cast<int>(std::lround(o.referenceWidth * scale)));
@@ -60,6 +67,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
     w->options_ = options;
     int width = options.width, height = options.height;
     if (width <= 0 || height <= 0) FitToDisplay(options, width, height);
+    SDL_Rect usable = UsableArea(nullptr);
+    WindowLayout::FitWithin(width, height, usable.w, usable.h);
     w->window_ =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -69,13 +78,23 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
     }
     w->renderer_ =
         SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    std::string why = w->renderer_ ? "" : SDL_GetError();
     if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!w->renderer_) {
         Log::Warning(std::string("The window can't draw: ") + SDL_GetError());
         return nullptr;
     }
-    w->lastWidth_ = width;
-    w->lastHeight_ = height;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(w->renderer_, &info);
+    w->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    std::string name = info.name ? info.name : "unknown";
+    if (!why.empty())
+        Log::Info("Drawing with SDL's software renderer (no accelerated renderer: " + why + ")");
+    else
+        Log::Info("Drawing with SDL's " + name + " renderer (" +
+                  (w->software_ ? "software" : "accelerated") +
+                  ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync)" : ", no vsync)"));
+    w->textures_ = std::make_unique<TextureCache>(w->renderer_);
     SDL_StartTextInput();
     Log::Info("Window open: " + std::to_string(w->pixelWidth()) + " x " +
               std::to_string(w->pixelHeight()));
@@ -83,7 +102,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
 }
 
 SdlWindow::~SdlWindow() {
-    if (texture_) SDL_DestroyTexture(texture_);
+    textures_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -122,35 +141,32 @@ uint32_t SdlWindow::id() const {
     return SDL_GetWindowID(window_);
 }
 
-void SdlWindow::Present(const Image& frame) {
-    if (frame.empty()) return;
-    if (!texture_ || textureWidth_ != frame.width() || textureHeight_ != frame.height()) {
-        if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                     frame.width(), frame.height());
-        textureWidth_ = frame.width();
-        textureHeight_ = frame.height();
-        if (!texture_) {
-            Log::Error(std::string("The window's picture can't be made: ") + SDL_GetError());
-            return;
-        }
-    }
-    SDL_UpdateTexture(texture_, nullptr, frame.pixels().data(), frame.width() * 4);
+ViewRect SdlWindow::layoutPixels() const {
+    return WindowLayout::Letterbox(pixelWidth(), pixelHeight(), options_.referenceWidth,
+                                   options_.referenceHeight);
+}
+
+ViewRect SdlWindow::layoutInWindow() const {
+    return WindowLayout::Letterbox(width(), height(), options_.referenceWidth,
+                                   options_.referenceHeight);
+}
+
+void SdlWindow::Show(const DrawList& list) {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    ViewRect view = layoutPixels();
+    SDL_Rect area{view.x, view.y, view.width, view.height};
+    SDL_RenderSetViewport(renderer_, &area);
+    list.Submit(renderer_, *textures_);
     SDL_RenderPresent(renderer_);
 }
 
-void SdlWindow::KeepAspect(int width, int height) {
-    if (width <= 0 || height <= 0) return;
-    double aspect = static_cast<double>(options_.referenceWidth) / options_.referenceHeight;
-    // Follow the side the player dragged further.
-    bool byWidth = std::abs(width - lastWidth_) >= std::abs(height - lastHeight_);
-    int w = byWidth ? width : static_cast<int>(std::lround(height * aspect));
-    int h = byWidth ? static_cast<int>(std::lround(width / aspect)) : height;
-    lastWidth_ = w;
-    lastHeight_ = h;
-    if (std::abs(w - width) > 1 || std::abs(h - height) > 1) SDL_SetWindowSize(window_, w, h);
+void SdlWindow::KeepOnDisplay(int width, int height) {
+    SDL_Rect usable = UsableArea(window_);
+    int w = width, h = height;
+    WindowLayout::FitWithin(w, h, usable.w, usable.h);
+    if (w != width || h != height) SDL_SetWindowSize(window_, w, h);
 }
 
 }  // namespace engine::render

@@ -1,17 +1,20 @@
 #pragma once
-// The desktop window: a portrait window sized from the 1080x1920 reference to
-// fit the display (or a size asked for), resizable at that aspect, showing
-// each frame's picture through a streaming texture.
+// The desktop window: sized from the 1080x1920 reference to fit the display
+// (or a size asked for, never larger than the display), resizable to any
+// shape, with the portrait layout letterboxed inside it. Draws frames through
+// the accelerated SDL renderer with vsync, or SDL's software renderer where
+// there is none.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "engine/image/Image.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/WindowLayout.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace engine::render {
 
@@ -39,12 +42,17 @@ public:
     // In drawable pixels (larger on a high-density display).
     int pixelWidth() const;
     int pixelHeight() const;
+    // Where the layout sits, in drawable pixels (the game's screen) and in window coordinates.
+    ViewRect layoutPixels() const;
+    ViewRect layoutInWindow() const;
     bool minimized() const;
     uint32_t id() const;
+    bool software() const { return software_; }
 
-    void Present(const Image& frame);
-    // After the player resized the window: brings it back to the reference aspect.
-    void KeepAspect(int width, int height);
+    // Draws the list in the layout's place, bars around it, and presents it.
+    void Show(const DrawList& list);
+    // After the player resized the window: keeps it within the display.
+    void KeepOnDisplay(int width, int height);
 
 private:
     SdlWindow() = default;
@@ -52,9 +60,8 @@ private:
     WindowOptions options_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int textureWidth_ = 0, textureHeight_ = 0;
-    int lastWidth_ = 0, lastHeight_ = 0;
+    std::unique_ptr<TextureCache> textures_;
+    bool software_ = false;
 };
 
 }  // namespace engine::render

@@ -8,7 +8,8 @@
 
 #include "engine/render/Blend.h"
 #include "engine/render/FontLibrary.h"
-#include "engine/render/Rasterizer.h"
+#include "engine/render/Painter.h"
+#include "engine/ui/Texture2D.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine::render {
@@ -67,6 +68,7 @@ TextPicture TextPainter::Render(const TextRequest& request) {
 TextPicture TextPainter::Paint(const TextLayout& layout, float scale, int maxVisibleCharacters) {
     TextPicture picture;
     picture.scale = scale;
+    picture.stamp = ui::Texture2D::NextStamp();
     if (layout.segments.empty() || maxVisibleCharacters <= 0) return picture;
     int tallest = 0;
     for (const TextSegment& p : layout.segments)
@@ -87,8 +89,11 @@ TextPicture TextPainter::Paint(const TextLayout& layout, float scale, int maxVis
     return picture;
 }
 
-void TextPainter::Draw(Rasterizer& raster, const TextPicture& picture, const LocalFrame& frame,
-                       float x, float y, float /*width*/, float height, Color tint) {
+void TextPainter::Draw(Painter& painter, const std::shared_ptr<const TextPicture>& shared,
+                       const LocalFrame& frame, float x, float y, float /*width*/, float height,
+                       Color tint) {
+    if (!shared) return;
+    const TextPicture& picture = *shared;
     if (picture.image.empty() || picture.scale <= 0) return;
     float w = picture.image.width() / picture.scale, h = picture.image.height() / picture.scale;
     float localLeft = x + picture.left / picture.scale;
@@ -103,11 +108,20 @@ void TextPainter::Draw(Rasterizer& raster, const TextPicture& picture, const Loc
     patch.y0 = 0;
     patch.x1 = static_cast<float>(patch.width);
     patch.y1 = static_cast<float>(patch.height);
-    // Upright and at its own scale: copy pixel for pixel rather than blur.
+    patch.stamp = picture.stamp;
+    patch.keep = shared;
+    // Upright and at its own scale: copy pixel for pixel, on whole pixels, rather than blur.
     bool upright = std::abs(frame.ex.y) < 1e-4f && std::abs(frame.ey.x) < 1e-4f && frame.ex.x > 0 &&
                    frame.ey.y < 0;
     patch.smooth = !(upright && std::abs(frame.PixelsPerUnit() - picture.scale) < 0.01f);
-    raster.Draw(quad, patch, tint);
+    if (!patch.smooth) {
+        // The quad's top-left corner on a pixel corner.
+        Vector2 topLeft = quad.origin + quad.v;
+        quad.u = {static_cast<float>(patch.width), 0};
+        quad.v = {0, -static_cast<float>(patch.height)};
+        quad.origin = Vector2{std::round(topLeft.x), std::round(topLeft.y)} - quad.v;
+    }
+    painter.Draw(quad, patch, tint);
 }
 
 }  // namespace engine::render

@@ -85,6 +85,7 @@ void WindowEvents::HandleWindow(const SDL_Event& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
             if (app_.paused()) app_.SetPaused(false);
+            if (onExposed) onExposed();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             app_.SetFocused(true);
@@ -94,15 +95,25 @@ void WindowEvents::HandleWindow(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             if (onResized) onResized(event.window.data1, event.window.data2);
+            if (onExposed) onExposed();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (onExposed) onExposed();
             break;
         default:
             break;
     }
 }
 
+Vector2 WindowEvents::ToScreen(int x, int y) const {
+    ViewRect view = layout_();
+    return Input::FromWindowPixels(static_cast<float>(x - view.x), static_cast<float>(y - view.y),
+                                   view.width, view.height);
+}
+
 void WindowEvents::MoveMouseTo(int x, int y) {
-    auto [w, h] = windowSize_();
-    Input::MoveMouse(Input::FromWindowPixels(static_cast<float>(x), static_cast<float>(y), w, h));
+    Input::MoveMouse(ToScreen(x, y));
 }
 
 void WindowEvents::HandleMouseButton(const SDL_Event& event, bool pressed) {
@@ -110,10 +121,8 @@ void WindowEvents::HandleMouseButton(const SDL_Event& event, bool pressed) {
     if (button < 0) return;
     if (pressed && AdShowing()) {
         if (button == 0) {
-            auto [w, h] = windowSize_();
-            Vector2 at = Input::FromWindowPixels(static_cast<float>(event.button.x),
-                                                 static_cast<float>(event.button.y), w, h);
-            AdOverlay::Tap(*AdService::Instance().CurrentShow(), at);
+            AdOverlay::Tap(*AdService::Instance().CurrentShow(),
+                           ToScreen(event.button.x, event.button.y));
         }
         return;
     }

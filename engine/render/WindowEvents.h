@@ -8,7 +8,11 @@
 #include <functional>
 #include <utility>
 
+#include "engine/render/WindowLayout.h"
+
 union SDL_Event;
+
+#include "engine/core/Math.h"
 
 namespace engine {
 class Application;
@@ -18,24 +22,27 @@ namespace engine::render {
 
 class WindowEvents {
 public:
-    // The window's size in window coordinates (mouse positions are in them).
-    using SizeSource = std::function<std::pair<int, int>()>;
+    // Where the layout sits in the window, in window coordinates (mouse positions are in
+    // them); a point in the bars around it lies off the screen.
+    using LayoutSource = std::function<ViewRect()>;
 
-    WindowEvents(Application& app, SizeSource windowSize)
-        : app_(app), windowSize_(std::move(windowSize)) {}
+    WindowEvents(Application& app, LayoutSource layout) : app_(app), layout_(std::move(layout)) {}
 
     void Handle(const SDL_Event& event);
     // Called with the new window size (window coordinates) after the player resized it.
     std::function<void(int width, int height)> onResized;
+    // Called when the window's picture must be drawn again (uncovered, shown, restored).
+    std::function<void()> onExposed;
 
 private:
     void HandleWindow(const SDL_Event& event);
     void HandleMouseButton(const SDL_Event& event, bool pressed);
     void MoveMouseTo(int x, int y);
+    Vector2 ToScreen(int x, int y) const;
     bool AdShowing() const;
 
     Application& app_;
-    SizeSource windowSize_;
+    LayoutSource layout_;
 };
 
 }  // namespace engine::render

@@ -26,6 +26,7 @@ constexpr const char* kManifest = R"({"sprites": {
   "Sprites/Test/Frame": {"file": "Sprites/Test/frame.png", "pixelsPerUnit": 1,
                          "border": [1, 1, 1, 1]},
   "Sprites/Test/Right": {"file": "Sprites/Test/quad.png", "rect": [1, 0, 1, 2]},
+  "Sprites/Test/Blocks": {"file": "Sprites/Test/blocks.png"},
   "Sprites/Test/NotDrawnYet": {"size": [64, 32]},
   "Sprites/Test/Missing": {"file": "Sprites/Test/none.png"},
   "Sprites/Test/Broken": {"file": "Sprites/Test/broken.png"},
@@ -46,6 +47,11 @@ protected:
         auto folder = content_.path() / "Sprites" / "Test";
         engine::Files::CreateDirectories(folder);
         engine::Files::WriteAll(folder / "quad.png", engine::PngCodec::Encode(quad).value());
+        // The same four colours in blocks of 2x2 texels: a turned picture is drawn as
+        // triangles, which SDL's software renderer can't map from a single texel a side.
+        engine::Files::WriteAll(
+            folder / "blocks.png",
+            engine::PngCodec::Encode(quad.Scaled(4, 4, engine::ScaleFilter::Nearest)).value());
         engine::Files::WriteAll(folder / "broken.png", "\x89PNG not really");
         // A 3x3 frame: red corners, green edges, a blue middle.
         engine::Image frame(3, 3);
@@ -127,7 +133,7 @@ TEST_F(RenderSpritesTest, APictureIsDrawnTheRightWayUpAndFollowsItsTransform) {
         {1, 90, kGreen, kWhite, kRed},  // a quarter turn anticlockwise
     };
     auto* image = ImageBox("Picture", {540, 960}, {400, 400})->GetComponent<engine::ui::Image>();
-    image->sprite = SpriteLibrary::Load("Sprites/Test/Quad");
+    image->sprite = SpriteLibrary::Load("Sprites/Test/Blocks");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scaleX * 1000 + c.rotation);
         image->transform()->localScale = {c.scaleX, 1, 1};

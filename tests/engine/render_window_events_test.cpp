@@ -61,7 +61,9 @@ class WindowEventsTest : public tofflins::test::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        window_ = std::make_unique<WindowEvents>(app(), [] { return std::make_pair(540, 960); });
+        window_ = std::make_unique<WindowEvents>(app(), [] {
+            return engine::render::ViewRect{0, 0, 540, 960};
+        });
     }
     void Handle(const SDL_Event& event) { window_->Handle(event); }
 

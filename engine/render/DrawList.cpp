@@ -1,0 +1,114 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/TextureCache.h"
+
+namespace engine::render {
+
+namespace {
+
+uint8_t Byte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+bool SameVertices(const std::vector<SDL_Vertex>& a, const std::vector<SDL_Vertex>& b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(SDL_Vertex)) == 0);
+}
+
+}  // namespace
+
+void DrawList::Reset(int width, int height, Color clear) {
+    width_ = width;
+    height_ = height;
+    clear_ = clear;
+    batches_.clear();
+    sources_.clear();
+}
+
+size_t DrawList::vertexCount() const {
+    size_t n = 0;
+    for (const DrawBatch& b : batches_) n += b.vertices.size();
+    return n;
+}
+
+DrawBatch& DrawList::BatchFor(uint64_t stamp, bool smooth, bool copies, const DrawSource* source) {
+    if (stamp && source && !sources_.count(stamp)) sources_.emplace(stamp, *source);
+    if (batches_.empty() || batches_.back().stamp != stamp || batches_.back().copies != copies ||
+        (stamp && batches_.back().smooth != smooth)) {
+        DrawBatch batch;
+        batch.stamp = stamp;
+        batch.smooth = smooth;
+        batch.copies = copies;
+        batches_.push_back(std::move(batch));
+    }
+    return batches_.back();
+}
+
+std::vector<SDL_Vertex>& DrawList::Triangles(uint64_t stamp, bool smooth,
+                                             const DrawSource* source) {
+    return BatchFor(stamp, smooth, false, source).vertices;
+}
+
+void DrawList::Copy(uint64_t stamp, bool smooth, const DrawSource& source, const DrawCopy& copy) {
+    BatchFor(stamp, smooth, true, &source).rects.push_back(copy);
+}
+
+const DrawSource* DrawList::SourceOf(uint64_t stamp) const {
+    auto found = sources_.find(stamp);
+    return found == sources_.end() ? nullptr : &found->second;
+}
+
+void DrawList::Submit(SDL_Renderer* renderer, TextureCache& cache) const {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, Byte(clear_.r), Byte(clear_.g), Byte(clear_.b),
+                           Byte(clear_.a));
+    SDL_RenderFillRect(renderer, nullptr);  // the viewport only: bars around it stay as they are
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    for (const DrawBatch& batch : batches_) {
+        if (batch.vertices.empty() && batch.rects.empty()) continue;
+        SDL_Texture* texture = nullptr;
+        if (batch.stamp) {
+            const DrawSource* source = SourceOf(batch.stamp);
+            texture = source ? cache.Get(batch.stamp, *source) : nullptr;
+            if (!texture) continue;
+            SDL_SetTextureScaleMode(texture,
+                                    batch.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        }
+        if (batch.copies) {
+            for (const DrawCopy& c : batch.rects) {
+                SDL_SetTextureColorMod(texture, c.tint.r, c.tint.g, c.tint.b);
+                SDL_SetTextureAlphaMod(texture, c.tint.a);
+                SDL_RenderCopyExF(renderer, texture, &c.source, &c.target, 0, nullptr, c.flip);
+            }
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+            continue;
+        }
+        SDL_RenderGeometry(renderer, texture, batch.vertices.data(),
+                           static_cast<int>(batch.vertices.size()), nullptr, 0);
+    }
+    cache.EndFrame();
+}
+
+bool DrawList::SameAs(const DrawList& other) const {
+    if (width_ != other.width_ || height_ != other.height_ || !(clear_ == other.clear_) ||
+        batches_.size() != other.batches_.size())
+        return false;
+    for (size_t i = 0; i < batches_.size(); ++i) {
+        const DrawBatch& a = batches_[i];
+        const DrawBatch& b = other.batches_[i];
+        if (a.stamp != b.stamp || a.smooth != b.smooth || a.copies != b.copies ||
+            !SameVertices(a.vertices, b.vertices) || a.rects.size() != b.rects.size())
+            return false;
+        if (!a.rects.empty() &&
+            std::memcmp(a.rects.data(), b.rects.data(), a.rects.size() * sizeof(DrawCopy)) != 0)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace engine::render
