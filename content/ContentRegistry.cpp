@@ -4,6 +4,7 @@
 #include "content/prefabs/CrossPromoPrefabs.h"
 #include "content/prefabs/PopupPrefabs.h"
 #include "content/prefabs/PrivacyPrefabs.h"
+#include "content/prefabs/QaPrefabs.h"
 #include "content/prefabs/ProgressionPrefabs.h"
 #include "content/prefabs/WidgetPrefabs.h"
 #include "content/scenes/Scenes.h"
@@ -19,6 +20,7 @@ void RegisterContent() {
     scenes::RegisterGameplayLoopScene();
     scenes::RegisterMergeGameScene();
     prefabs::RegisterPrivacyPrefabs();
+    prefabs::RegisterQaPrefabs();
     prefabs::RegisterWidgetPrefabs();
     prefabs::RegisterPopupPrefabs();
     prefabs::RegisterAudioPrefabs();

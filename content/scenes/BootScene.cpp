@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "content/prefabs/PrivacyPrefabs.h"
+#include "content/prefabs/QaPrefabs.h"
 #include "content/prefabs/UiParts.h"
 #include "content/scenes/SceneShell.h"
 #include "content/scenes/Scenes.h"
@@ -58,8 +59,8 @@ void BuildAppRoot(engine::Scene& scene) {
     GameObject* root = scene.CreateObject("Varnox");
     auto* varnox = root->AddComponent<Varnox>();
     varnox->timeManager = root->AddComponent<NTimeManager>();
-    varnox->cheatsManager =
-        scene.CreateObject("CheatsManager", root)->AddComponent<CheatsManager>();
+    auto* cheats = scene.CreateObject("CheatsManager", root)->AddComponent<CheatsManager>();
+    varnox->cheatsManager = cheats;
 
     GameObject* canvas = Shell::Canvas(scene, "VarnoxCanvas", kRootCanvasOrder);
     canvas->transform()->SetParent(root->transform(), false);
@@ -73,6 +74,7 @@ void BuildAppRoot(engine::Scene& scene) {
     UiParts::Picture(ads->loaderObject.get(), UiParts::kShade, true);
     ads->loaderObject->SetActive(false);
     varnox->adsManager = ads;
+    prefabs::AttachQaKit(scene, canvas, cheats);
 }
 
 void BuildServices(engine::Scene& scene) {

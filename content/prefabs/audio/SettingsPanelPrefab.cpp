@@ -2,6 +2,7 @@
 // with their labels, the credit line and a close button.
 
 #include "content/prefabs/AudioPrefabs.h"
+#include "content/prefabs/QaPrefabs.h"
 #include "content/prefabs/UiParts.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -75,6 +76,12 @@ engine::GameObject* BuildSettingsPanel(engine::Scene& scene) {
         closeSound->PlaySound();
         root->SetActive(false);
     });
+    // Reward codes are typed in a popup of their own.
+    GameObject* redeem = Box(scene, "RedeemCodeButton", card, {0, -590}, {520, 100});
+    UiParts::Button(redeem, UiParts::kGold);
+    UiParts::LocalizedLabel(UiParts::Fill(scene, "Label", redeem), "REDEEM_CODE_OPEN", 44);
+    redeem->GetComponent<engine::ui::Button>()->onClick.AddPersistentListener(
+        panel->Lifetime(), [] { OpenRedeemCodePopup(); });
     root->SetActive(false);
     return root;
 }
