@@ -5,7 +5,7 @@
 namespace VarnoxFramework::Cheats {
 
 std::string QaReplyAddress::Of(const engine::WebRequest& request) {
-    return request.url();
+    return request.answeredUrl();
 }
 
 }  // namespace VarnoxFramework::Cheats

@@ -217,8 +217,22 @@ TEST_F(CheatsManagerTest, ARefusedOrUnreadableRedeemCountsNothing) {
 }
 
 TEST_F(CheatsManagerTest, RepliesFromAnotherAddressChangeNothing) {
+    MakeVerifiedTester();
+    // Another server that would hand out the cheat.
     QaServerDouble elsewhere;
     ASSERT_TRUE(elsewhere.Start());
+    elsewhere.AddServerCheat("addcoins", WithValue(kAddCoinsAndCall, "7"));
+
+    // The configured server redirects the redeem there.
+    qa.Script(Endpoint::Redeem,
+              QaServerDouble::RedirectTo(elsewhere.Url("/api/v2/cheats/game/redeem/addcoins")));
+    VarnoxframeworkCheats::RunCheat("addcoins", "");
+    ASSERT_TRUE(StepUntil([&] { return !elsewhere.Requests().empty(); }));
+    StepAWhile(10);
+    EXPECT_EQ(Coins(), 300);
+    EXPECT_EQ(CheatsManager::GetCheatUses("addcoins"), 0);
+    EXPECT_TRUE(Logged("A reply that does not come from the QA server is ignored"));
+
     // A reply judged by an address that is not the QA server's.
     engine::WebRequest answeredElsewhere("GET", elsewhere.Url("/api/v2/cheats/game/devices"));
     EXPECT_FALSE(CheatsManager::IsFromQaServer(answeredElsewhere));

@@ -188,6 +188,17 @@ TEST_F(RedeemScreenTest, LocalCodesToggleTheOverlayOnlyWhenTheScreenListsThem) {
     EXPECT_EQ(qa.Requests()[0].Form("reward"), "%C3%B1revealplusdotsabc");
 }
 
+TEST_F(RedeemScreenTest, AClaimReplyRedirectedElsewhereGrantsNothing) {
+    QaServerDouble elsewhere;
+    ASSERT_TRUE(elsewhere.Start());
+    elsewhere.AddClaimCode("age", Reward("Age set", AgeBundle(40)));
+    qa.Script(Endpoint::Claim, QaServerDouble::RedirectTo(elsewhere.Url("/api/claimV2/")));
+    Send("age");
+    ASSERT_TRUE(StepUntil([&] { return Shown() == "WRONG CODE!"; }));
+    EXPECT_FALSE(PlayerPrefs::HasKey("PlayerAge"));
+    EXPECT_EQ(PlayerPrefs::GetString("CodesUsed"), "");
+}
+
 TEST_F(RedeemScreenTest, ADestroyedScreenHearsNoMore) {
     qa.Script(Endpoint::Claim,
               QaServerDouble::Slow(QaServerDouble::Success(0), std::chrono::milliseconds(200)));
