@@ -7,6 +7,8 @@ own aspect for wide pictures)."""
 
 import math
 
+import cairo
+
 from .style import (CREAM, GOLD, GOLD_DEEP, INK, SILVER, WHITE, Pen, accent, darker, lighter,
                     mix, pastel, rgb, variant)
 
@@ -770,8 +772,16 @@ def motif(p, kind, x, y, s, colour):
         p.ellipse(x, y + s * 0.2, s * 0.1, s * 0.07)
         p.fill(INK, outline=False)
         return
-    else:  # strawberries
+    else:  # strawberries: a berry with seeds and a leafy top
         p.heart(x, y, s)
+        p.fill(colour, outline=darker(colour))
+        for k in range(5):
+            p.ellipse(x - s * 0.4 + (k % 3) * s * 0.4, y - s * 0.1 + (k // 3) * s * 0.4,
+                      s * 0.06, s * 0.09)
+            p.fill(rgb("#fff3b0"), outline=False)
+        p.star(x, y - s * 0.55, s * 0.4, points=5, inner=0.45)
+        p.fill(rgb("#7fcf6f"), outline=darker(rgb("#7fcf6f")))
+        return
     p.fill(colour, outline=darker(colour))
 
 
@@ -848,23 +858,45 @@ def draw_bubble(px):
     return p.png()
 
 
+# The shape each world's own motif already is, so its other bubble kinds differ.
+MOTIF_SHAPE = {"hearts": "heart", "flowers": "flower", "stars": "star", "checks": "bear",
+               "dots": "strawberry"}
+KIND_SHAPES = ["heart", "star", "flower", "diamond", "cat", "moon"]
+KIND_COLOURS = [rgb(c) for c in ("#ff6f9c", "#ffc93c", "#6fa8ff", "#7ed37a", "#b57bff")]
+
+
+def bubble_kinds(world):
+    """The five picture kinds of a world's bubbles: its motif, then four
+    shapes unlike it and unlike each other."""
+    motif_shape = MOTIF_SHAPE[WORLD_THEMES[world][2]]
+    return ["motif"] + [k for k in KIND_SHAPES if k != motif_shape][:4]
+
+
 def draw_bubble_item(px, world, k):
     p = square(px)
     main, second, kind = WORLD_THEMES[world]
-    colour = accent(k * 4 + len(world))
-    if k == 0:
+    colour = KIND_COLOURS[k]
+    shape = bubble_kinds(world)[k]
+    if shape == "motif":
         motif(p, kind, 500, 520, 300, colour)
-    elif k == 1:
+    elif shape == "heart":
         heart_icon(p, 500, 520, 300, colour)
-    elif k == 2:
+    elif shape == "star":
         star_icon(p, 500, 520, 330, colour)
-    elif k == 3:
+    elif shape == "flower":
         p.flower(500, 500, 380)
         p.fill(colour, outline=darker(colour))
         p.ellipse(500, 500, 110, 110)
         p.fill(GOLD, outline=GOLD_DEEP)
-    else:
+    elif shape == "diamond":
         diamond_icon(p, 500, 500, 300, colour)
+    elif shape == "cat":
+        cat_face(p, 500, 560, 280, colour)
+    else:  # moon
+        p.ellipse(500, 500, 300, 300)
+        p.ellipse(620, 420, 240, 240)
+        p.cr.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)  # a crescent
+        p.fill(colour, outline=darker(colour))
     return p.png()
 
 
