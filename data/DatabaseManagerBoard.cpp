@@ -39,10 +39,11 @@ int DatabaseManager::ObtenerNumeroEspacios() const {
 }
 
 bool DatabaseManager::InsertarEspaciojuego(const std::vector<EspacioJuego>& espaciosJuego) {
-    // Read first: a board that doesn't read is not replaced by one built without it.
-    return ProgressDocument::Change<EspaciosJuego>(
-        kBoardDocument, "InsertarEspaciojuego",
-        [&](EspaciosJuego& board) { board.espacioJuegos = espaciosJuego; });
+    // The new board replaces the stored one whole; a damaged stored text is set aside.
+    EspaciosJuego board;
+    board.espacioJuegos = espaciosJuego;
+    ProgressDocument::Replace(kBoardDocument, "InsertarEspaciojuego", board);
+    return true;
 }
 
 std::vector<GatoMerge> DatabaseManager::ObtenerJuegoMerge() const {

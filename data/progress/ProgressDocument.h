@@ -47,7 +47,21 @@ public:
         return true;
     }
 
+    // Writes `document` over the stored one. A stored text that doesn't read is kept
+    // once under "<name>.unreadable" in the preferences first, and logged, so a damaged
+    // text never blocks the player's new state.
+    template <class Document>
+    static void Replace(const DocumentVariable& variable, std::string_view operation,
+                        const Document& document) {
+        std::string stored = StoredText(variable);
+        std::string error;
+        if (!Document().Deserialize(stored, &error)) SetAside(variable, operation, stored, error);
+        Write(variable, document);
+    }
+
 private:
+    static void SetAside(const DocumentVariable& variable, std::string_view operation,
+                         const std::string& text, const std::string& error);
     static std::string StoredText(const DocumentVariable& variable);
     static void Store(const DocumentVariable& variable, const std::string& text);
     static void LogUnreadable(const DocumentVariable& variable, std::string_view operation,

@@ -155,4 +155,5 @@ private:
     bool ReadFlag(const std::string& key);
     // The name list, empty when absent; none when it doesn't read.
     std::optional<std::vector<std::string>> ReadNames();
+    std::vector<std::string> NamesToChange(const char* operation);
 };

@@ -34,26 +34,37 @@ std::optional<std::vector<std::string>> ManejadorDatos::ReadNames() {
     return StoredValue::Read<std::vector<std::string>>(Keys::kCharacterNames);
 }
 
+// The list of names to change. A list that doesn't read is kept once under
+// "personajes.unreadable" and a new one is started, so the player's new
+// character is still saved.
+std::vector<std::string> ManejadorDatos::NamesToChange(const char* operation) {
+    if (auto nombres = ReadNames()) return std::move(*nombres);
+    const std::string aside = std::string(Keys::kCharacterNames) + ".unreadable";
+    if (!PlayerPrefs::HasKey(aside))
+        PlayerPrefs::SetString(aside, PlayerPrefs::GetString(Keys::kCharacterNames));
+    Log::Error(std::string(operation) +
+               ": the list of characters doesn't read; it is kept under \"" + aside +
+               "\" and a new list is started");
+    return {};
+}
+
 bool ManejadorDatos::guardar(const Personaje& p, const std::string& nombre) {
     if (!UsableName(nombre, "guardar")) return false;
-    if (!ReadNames()) {
-        Log::Error("guardar: \"" + nombre +
-                   "\" was not saved, the list of characters doesn't read");
-        return false;
-    }
+    std::vector<std::string> nombres = NamesToChange("guardar");
     aumentarContador();
     StoredValue::Write(nombre, p);
-    agregarpersonajes(nombre);
+    if (std::find(nombres.begin(), nombres.end(), nombre) == nombres.end())
+        nombres.push_back(nombre);
+    StoredValue::Write(Keys::kCharacterNames, nombres);
     return true;
 }
 
 void ManejadorDatos::agregarpersonajes(const std::string& nombre) {
-    auto nombres = ReadNames();
-    if (!nombres) return;
-    if (std::find(nombres->begin(), nombres->end(), nombre) == nombres->end()) {
-        nombres->push_back(nombre);
+    std::vector<std::string> nombres = NamesToChange("agregarpersonajes");
+    if (std::find(nombres.begin(), nombres.end(), nombre) == nombres.end()) {
+        nombres.push_back(nombre);
     }
-    StoredValue::Write(Keys::kCharacterNames, *nombres);
+    StoredValue::Write(Keys::kCharacterNames, nombres);
 }
 
 std::optional<Personaje> ManejadorDatos::Cargar(const std::string& nombre) {
@@ -63,16 +74,15 @@ std::optional<Personaje> ManejadorDatos::Cargar(const std::string& nombre) {
 
 bool ManejadorDatos::borrar(const std::string& nombre) {
     if (!UsableName(nombre, "borrar")) return false;
-    auto nombres = ReadNames();
-    if (!nombres) {
-        Log::Error("borrar: \"" + nombre + "\" was kept, the list of characters doesn't read");
-        return false;
+    if (!PlayerPrefs::HasKey(Keys::kCharacterNames)) {
+        PlayerPrefs::DeleteKey(nombre);
+        return true;
     }
+    std::vector<std::string> nombres = NamesToChange("borrar");
     PlayerPrefs::DeleteKey(nombre);
-    if (!PlayerPrefs::HasKey(Keys::kCharacterNames)) return true;
-    auto found = std::find(nombres->begin(), nombres->end(), nombre);
-    if (found != nombres->end()) nombres->erase(found);
-    StoredValue::Write(Keys::kCharacterNames, *nombres);
+    auto found = std::find(nombres.begin(), nombres.end(), nombre);
+    if (found != nombres.end()) nombres.erase(found);
+    StoredValue::Write(Keys::kCharacterNames, nombres);
     return true;
 }
 

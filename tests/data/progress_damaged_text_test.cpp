@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/catalogue/DatabaseData.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "tests/data/progress_fixture.h"
 
 namespace tofflins::test {
@@ -69,8 +70,7 @@ std::vector<DamagedDocument> Documents() {
            [&] { return db.ObtenerFechaReclamadoDailyTask(dressup).has_value(); }}}},
         {"EspaciosJuego",
          "EspaciosJuego",
-         {{"InsertarEspaciojuego", [&] { return db.InsertarEspaciojuego({EspacioJuego(3, 0)}); }},
-          {"ObtenerEspaciosjuego", [&] { return !db.ObtenerEspaciosjuego().empty(); }}}},
+         {{"ObtenerEspaciosjuego", [&] { return !db.ObtenerEspaciosjuego().empty(); }}}},
         {"Upgrades",
          "Upgrades",
          {{"ObtenerUpgrades", [&] { return !db.ObtenerUpgrades().empty(); }}}},
@@ -94,6 +94,27 @@ TEST_F(DamagedText, EveryOperationFailsAndWritesNothing) {
         }
         SetText(document.collection, document.variable, text);
     }
+}
+
+// A board save replaces the whole board, so a damaged board text is set aside
+// once and the player's new board is saved, at this save and every later one.
+TEST_F(DamagedText, ABoardSaveOverADamagedBoardKeepsTheDamagedTextAndSavesTheNewBoard) {
+    std::string text = Text("EspaciosJuego", "EspaciosJuego");
+    std::string damaged = text.substr(0, text.size() / 2);
+    SetText("EspaciosJuego", "EspaciosJuego", damaged);
+    logs().Clear();
+
+    EXPECT_TRUE(db().InsertarEspaciojuego({EspacioJuego(3, 0)}));
+    EXPECT_EQ(engine::PlayerPrefs::GetString("EspaciosJuego.unreadable"), damaged);
+    EXPECT_TRUE(LoggedError("DatabaseManager.InsertarEspaciojuego"));
+    ASSERT_EQ(db().ObtenerEspaciosjuego().size(), 1u);
+    EXPECT_EQ(db().ObtenerEspaciosjuego()[0].idGato, 3);
+
+    SetText("EspaciosJuego", "EspaciosJuego", "{\"espacioJuegos\":[");  // damaged again
+    EXPECT_TRUE(db().InsertarEspaciojuego({EspacioJuego(4, 0), EspacioJuego(5, 1)}));
+    EXPECT_EQ(db().ObtenerEspaciosjuego().size(), 2u);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("EspaciosJuego.unreadable"), damaged)
+        << "the first damaged text is the one kept";
 }
 
 TEST_F(DamagedText, ACountStopsWhenEitherOfItsDocumentsIsDamaged) {

@@ -266,6 +266,27 @@ TEST_F(SmallValueStore, RecordsAndListsComeBackAsStored) {
     ASSERT_NE(dynamic_cast<ObjetoDragableLetra*>((*drags)[1].get()), nullptr);
 }
 
+// A damaged list of characters is kept aside once and a new list started, so
+// each save still keeps the player's new character.
+TEST_F(SmallValueStore, ADamagedCharacterListIsSetAsideAndTheNewCharacterSaved) {
+    const std::string damaged = kHead + "<ArrayOfString><string>Ol";
+    PlayerPrefs::SetString("personajes", damaged);
+    logs().Clear();
+    EXPECT_TRUE(store.guardar(Personaje("Ana"), "Ana"));
+    EXPECT_EQ(PlayerPrefs::GetString("personajes.unreadable"), damaged);
+    EXPECT_TRUE(logs().ContainsSubstring("guardar: the list of characters doesn't read"));
+    EXPECT_EQ(store.ObtenerPersonajes(), std::vector<std::string>{"Ana"});
+    EXPECT_TRUE(store.Cargar("Ana"));
+
+    PlayerPrefs::SetString("personajes", kHead + "<boolean>tr");  // damaged again
+    EXPECT_TRUE(store.guardar(Personaje("Bea"), "Bea"));
+    EXPECT_EQ(store.ObtenerPersonajes(), std::vector<std::string>{"Bea"});
+    EXPECT_EQ(PlayerPrefs::GetString("personajes.unreadable"), damaged) << "kept once";
+    EXPECT_TRUE(store.borrar("Bea"));
+    EXPECT_TRUE(store.ObtenerPersonajes().empty());
+    EXPECT_FALSE(PlayerPrefs::HasKey("Bea"));
+}
+
 // Damaged text is reported and left alone; the read gives its default.
 TEST_F(SmallValueStore, DamagedTextIsLoggedAndNeverWrittenOver) {
     struct Case {
@@ -277,13 +298,7 @@ TEST_F(SmallValueStore, DamagedTextIsLoggedAndNeverWrittenOver) {
         {"mostrarADS", [&] { EXPECT_TRUE(store.mostrarADS()); }},
         {"LevelKey", [&] { EXPECT_EQ(store.LoadLevel(), Level(0, 0, 100, 10)); }},
         {"ESTA_BLECER_IDIOMA", [&] { EXPECT_EQ(store.obtenerIdioma(), 0); }},
-        {"personajes",
-         [&] {
-             EXPECT_TRUE(store.ObtenerPersonajes().empty());
-             EXPECT_FALSE(store.guardar(Personaje("Ana"), "Ana"));
-             EXPECT_FALSE(store.borrar("Ana"));
-             EXPECT_FALSE(PlayerPrefs::HasKey("Ana"));
-         }},
+        {"personajes", [&] { EXPECT_TRUE(store.ObtenerPersonajes().empty()); }},
         {"personajesString_escena", [&] { EXPECT_FALSE(store.CargarPersonajes()); }},
         {"itemIndividualTienda", [&] { EXPECT_FALSE(store.obtenerItemsCompraTienda()); }},
         {"mostrarReview", [&] { EXPECT_FALSE(store.mostrarParaEnviarReview()); }},
