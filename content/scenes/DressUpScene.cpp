@@ -9,6 +9,8 @@
 #include "content/prefabs/ProgressionPrefabs.h"
 #include "content/prefabs/WidgetPrefabs.h"
 #include "content/prefabs/progression_parts.h"
+#include "content/scenes/DressUpEditor.h"
+#include "content/scenes/DressUpStore.h"
 #include "content/scenes/SceneShell.h"
 #include "content/scenes/Scenes.h"
 #include "engine/app/SceneManager.h"
@@ -66,6 +68,8 @@ void BuildDressUpScene(engine::Scene& scene) {
     parts::Picture(content, parts::kPanel);
     Shell::Place(prefabs::BuildCoinLabel(scene, CoinType::StandardCurrency), content, {-330, 880});
     Shell::Place(prefabs::BuildCoinLabel(scene, CoinType::PremiumCurrency), content, {330, 880});
+    GameObject* startScreen = BuildDressUpEditor(scene, content);
+    BuildDressUpStore(scene, canvas, startScreen);
     GameObject* ageGate = Shell::Adopt(prefabs::BuildAgeGateSlider(scene), canvas);
     ageGate->SetActive(false);
     auto* review = scene.CreateObject("ReviewScript")->AddComponent<ReviewScript>();
@@ -85,9 +89,9 @@ void BuildDressUpScene(engine::Scene& scene) {
                                            [start] { start->openPanelLoadingScene(); });
 
     auto* switcher = Shell::Switcher(scene, loadingPanel, SceneName::DressUp);
-    Shell::Button(scene, "BubbleGameButton", content, {0, -480}, "Bubbles", switcher->Lifetime(),
-                  [switcher] { switcher->abrirMiniJuegoBurbujas(); });
-    Shell::Button(scene, "MergeGameButton", content, {0, -680}, "Merge", switcher->Lifetime(),
+    Shell::Button(scene, "BubbleGameButton", startScreen, {0, -330}, "Bubbles",
+                  switcher->Lifetime(), [switcher] { switcher->abrirMiniJuegoBurbujas(); });
+    Shell::Button(scene, "MergeGameButton", startScreen, {0, -490}, "Merge", switcher->Lifetime(),
                   [switcher] { switcher->abrirMiniJuegoMerge(); });
     scene.CreateObject("IntroScript")->AddComponent<introScript>();
     scene.CreateObject("Links")->AddComponent<ManejadorURL>();
