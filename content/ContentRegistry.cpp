@@ -19,6 +19,7 @@ void RegisterContent() {
     scenes::RegisterDressUpScene();
     scenes::RegisterGameplayLoopScene();
     scenes::RegisterMergeGameScene();
+    scenes::RegisterBalloonScene();
     prefabs::RegisterPrivacyPrefabs();
     prefabs::RegisterQaPrefabs();
     prefabs::RegisterWidgetPrefabs();

@@ -43,6 +43,8 @@ void AwakeManager::Start() {
         chooser->cambioMundo.Add(Lifetime(),
                                  [this](const std::string& nombre) { cambiarNombreMundo(nombre); });
         chooser->iniciarMundo.Add(Lifetime(), [this] { ActivarGameplay(); });
+        // The chooser has shown its first world already: every write is for that world.
+        if (nombreMundo.empty()) nombreMundo = chooser->ObtenerNombreMundoActual();
     }
     CambioMundo();
 }

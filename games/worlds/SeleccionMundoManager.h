@@ -26,6 +26,9 @@ public:
     engine::Event<std::string> cambioMundo;
     engine::Event<> iniciarMundo;
 
+    // The chooser announces its first world before the panels and the rest
+    // read which world is shown.
+    int ExecutionOrder() const override { return -10; }
     void Init() override;
     int PosicionActual() const { return _posicionActual; }
     void CambiarMundoIndice(int indice);
