@@ -26,6 +26,8 @@ const std::pair<const char*, const char*> kLocalServices[] = {
     {"crossPromo.host", "127.0.0.1:9"},
     {"crossPromo.scheme", "http"},
     {"rewardClaim.address", "http://127.0.0.1:9"},
+    // Tests play the scenes without the first-visit tutorial unless they ask for it.
+    {"tutorial.enabled", "false"},
 };
 }  // namespace
 

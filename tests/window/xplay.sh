@@ -18,7 +18,8 @@
 #                                quit path), sets XPLAY_RC to the exit code, ends Xvfb
 #
 # With --size 540x960 (the layout's 9:16 aspect) window fractions are layout
-# fractions. Environment: TOFFLINS_BIN, WM_CLOSE, WINDOW_GRAB (set by CTest).
+# fractions. Environment: TOFFLINS_BIN, WM_CLOSE, WINDOW_GRAB (set by CTest);
+# XPLAY_TUTORIAL=true plays the scenes with their first-visit tutorial.
 
 xplay_fail() { echo "xplay: $*" >&2; xplay_stop; exit 1; }
 
@@ -32,7 +33,9 @@ xplay_start() {
   XPLAY_DISPLAY=":$(head -n 1 "$fdfile")"; rm -f "$fdfile"
   export DISPLAY=$XPLAY_DISPLAY
   for i in $(seq 1 100); do timeout 2 xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-  "$TOFFLINS_BIN" --data-dir "$XPLAY_DATA" "$@" >"$XPLAY_DATA/game-out.txt" 2>&1 &
+  # The first-visit tutorial stays off unless the journey plays it (XPLAY_TUTORIAL=true).
+  TOFFLINS_SETTING_tutorial__enabled=${XPLAY_TUTORIAL:-false} \
+    "$TOFFLINS_BIN" --data-dir "$XPLAY_DATA" "$@" >"$XPLAY_DATA/game-out.txt" 2>&1 &
   XPLAY_GAME=$!
   XPLAY_WIN=
   for i in $(seq 1 100); do
