@@ -845,11 +845,23 @@ def draw_collar(index, compra=False):
             p.fill(colour, outline=darker(colour))
         p.ellipse(CX, y, 14, 14)
         p.fill(darker(colour, 0.2), outline=False)
-    else:  # scarf
-        p.rrect(CX - 140, y - 40, 280, 60, 28)
+    else:  # scarf: a striped band round the neck and one end hanging down
+        p.cr.save()
+        p.cr.translate(CX + 80, y + 10)
+        p.cr.rotate(-0.15)
+        p.rrect(-26, 0, 52, 130, 16)
+        p.cr.restore()
         p.fill(colour, outline=darker(colour))
-        p.rrect(CX + 60, y, 56, 150, 20)
+        p.rrect(CX - 110, y - 40, 220, 54, 26)
         p.fill(colour, outline=darker(colour))
+        for k in range(4):
+            p.cr.move_to(CX - 80 + k * 50, y - 36)
+            p.cr.line_to(CX - 80 + k * 50, y + 10)
+        p.stroke(lighter(colour, 0.5), 10)
+        for k in range(4):
+            p.cr.move_to(CX + 66 + k * 10, y + 140)
+            p.cr.line_to(CX + 68 + k * 10, y + 164)
+        p.stroke(darker(colour), 5)
     return p.png()
 
 
