@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/core/Log.h"
+
 simdjson::error_code RecordJsonReader::Start(std::string_view text,
                                              simdjson::ondemand::document& document) {
     // The parser reads past the end of its input, so the text goes into a
@@ -40,6 +42,11 @@ std::string RecordJsonReader::Describe(ErrorCode code, const std::string& where)
     std::string text = simdjson::error_message(code);
     if (!where.empty()) text += " (at " + where + ")";
     return text;
+}
+
+void RecordJsonReader::LogDefaulted(std::string_view member, ErrorCode code) {
+    engine::Log::Warning("A saved record's member \"" + std::string(member) + "\" can't be read (" +
+                         simdjson::error_message(code) + "); it keeps its default");
 }
 
 void RecordJsonReader::Locate(std::string& where, std::string_view step) {

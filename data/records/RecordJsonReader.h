@@ -5,7 +5,11 @@
 // ignored, fields without a member keep their start value, and a repeated
 // member counts as its last occurrence. A member of the wrong JSON type
 // makes the whole text unreadable, except null, which leaves a text or a
-// nested record absent.
+// nested record absent. A number written with a fraction or an exponent
+// reads as the integer it is ("100.0", "1e2"). A plain member (number, text,
+// bool) that still can't be read keeps the record's default for it, with a
+// warning; a list or nested record of the wrong type makes the whole text
+// unreadable.
 //
 // Main loop only in spirit, but safe on any thread: each thread keeps its
 // own parser.
@@ -13,6 +17,7 @@
 #include <simdjson.h>
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -76,11 +81,25 @@ private:
     static ErrorCode ReadField(Value& value, size_t index, T& record, std::string& where) {
         ErrorCode code = simdjson::SUCCESS;
         VisitRecordField<T>(index, [&](const auto& field) {
+            using M = std::remove_cvref_t<decltype(record.*field.member)>;
             code = ReadValue(value, record.*field.member, where);
+            if (code && kPlain<M> &&
+                (code == simdjson::INCORRECT_TYPE || code == simdjson::NUMBER_OUT_OF_RANGE)) {
+                static const T defaults{};
+                record.*field.member = defaults.*field.member;
+                LogDefaulted(field.name, code);
+                code = simdjson::SUCCESS;
+            }
             if (code) Locate(where, field.name);
         });
         return code;
     }
+
+    template <class M>
+    static constexpr bool kPlain =
+        std::is_same_v<M, bool> || std::is_enum_v<M> || std::is_integral_v<M> ||
+        std::is_same_v<M, std::string> || std::is_same_v<M, std::optional<std::string>>;
+    static void LogDefaulted(std::string_view member, ErrorCode code);
 
     // The index of the field the member's key names, or the field count for
     // a key that is not ours. Members usually come in field order, so the
@@ -140,9 +159,29 @@ private:
 
     template <class I>
     static ErrorCode ReadInteger(Value& value, I& out) {
-        int64_t wide = 0;
-        ErrorCode code = value.get_int64().get(wide);
+        simdjson::ondemand::json_type type;
+        ErrorCode code = value.type().get(type);
         if (code) return code;
+        if (type != simdjson::ondemand::json_type::number) return simdjson::INCORRECT_TYPE;
+        simdjson::ondemand::number number;
+        code = value.get_number().get(number);
+        if (code) return code;
+        int64_t wide = 0;
+        switch (number.get_number_type()) {
+            case simdjson::ondemand::number_type::signed_integer:
+                wide = number.get_int64();
+                break;
+            case simdjson::ondemand::number_type::floating_point_number: {
+                // Another writer's form of an integer: "100.0", "1e2".
+                double d = number.get_double();
+                if (!(d == std::trunc(d))) return simdjson::INCORRECT_TYPE;  // a fraction, NaN
+                if (d < -9.2e18 || d > 9.2e18) return simdjson::NUMBER_OUT_OF_RANGE;
+                wide = static_cast<int64_t>(d);
+                break;
+            }
+            default:
+                return simdjson::NUMBER_OUT_OF_RANGE;
+        }
         if (!std::in_range<I>(wide)) return simdjson::NUMBER_OUT_OF_RANGE;
         out = static_cast<I>(wide);
         return simdjson::SUCCESS;

@@ -118,20 +118,34 @@ TEST_F(DamagedText, ABoardSaveOverADamagedBoardKeepsTheDamagedTextAndSavesTheNew
 }
 
 TEST_F(DamagedText, ACountStopsWhenEitherOfItsDocumentsIsDamaged) {
-    SetText("Logros", "Logros", R"({"logros":[{"idLogro":"uno"}]})");
+    SetText("Logros", "Logros", R"({"logros":[{"idLogro":1},"uno"]})");
     EXPECT_FALSE(db().SumarUnoBitacoraLogroPorId("GatosGenerados"));
     EXPECT_FALSE(Written("BitacorasLogro", "BitacorasLogro"));
 }
 
 TEST_F(DamagedText, AWrongTypeInASavedDocumentIsReportedWithItsPlace) {
-    LoadSave({{"ItemsIndividuales", "ItemsIndividuales",
-               R"({"itemIndividuals":[{"nombre":"a"},{"nombre":"b","precio":"100"}]})"}});
+    const char* text = R"({"itemIndividuals":[{"nombre":"a"},5]})";
+    LoadSave({{"ItemsIndividuales", "ItemsIndividuales", text}});
     logs().Clear();
     EXPECT_TRUE(db().ObtenerItemsIndividual().empty());
-    EXPECT_TRUE(LoggedError("itemIndividuals[1].precio"));
+    EXPECT_TRUE(LoggedError("itemIndividuals[1]"));
     EXPECT_FALSE(DatabaseData::AgregarItemsComprapastelGoth());
-    EXPECT_EQ(Text("ItemsIndividuales", "ItemsIndividuales"),
-              R"({"itemIndividuals":[{"nombre":"a"},{"nombre":"b","precio":"100"}]})");
+    EXPECT_EQ(Text("ItemsIndividuales", "ItemsIndividuales"), text);
+}
+
+// A price written in another number form, or a plain member that doesn't
+// read, no longer makes the whole catalogue unusable.
+TEST_F(DamagedText, APlainMemberOfAnotherFormLeavesTheItemsUsable) {
+    LoadSave(
+        {{"ItemsIndividuales", "ItemsIndividuales",
+          R"({"itemIndividuals":[{"nombre":"a","precio":100.0},{"nombre":"b","precio":"100"}]})"}});
+    logs().Clear();
+    auto items = db().ObtenerItemsIndividual();
+    ASSERT_GE(items.size(), 2u);  // the first read also tops the catalogue up
+    EXPECT_EQ(items[0].precio, 100);
+    EXPECT_EQ(items[1].precio, 0);
+    EXPECT_TRUE(logs().ContainsSubstring("member \"precio\" can't be read"));
+    EXPECT_TRUE(db().ActualizarItemCompra("a"));
 }
 
 }  // namespace

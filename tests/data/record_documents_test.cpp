@@ -15,6 +15,7 @@
 #include "data/records/Logros.h"
 #include "data/records/Mundos.h"
 #include "data/records/Upgrades.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -132,11 +133,6 @@ TEST(RecordDocuments, TextThatIsNotADocumentDoesNotRead) {
         "{\"itemIndividuals\":{}}",
         "{\"itemIndividuals\":null}",
         "{\"itemIndividuals\":[5]}",
-        "{\"itemIndividuals\":[{\"precio\":\"100\"}]}",
-        "{\"itemIndividuals\":[{\"precio\":1.5}]}",
-        "{\"itemIndividuals\":[{\"precio\":3000000000}]}",
-        "{\"itemIndividuals\":[{\"disponible\":1}]}",
-        "{\"itemIndividuals\":[{\"nombre\":7}]}",
         "{\"itemIndividuals\":[{\"nombre\":\"\xff\"}]}",
         "{\"itemIndividuals\":[{\"indice\":1},]}",
         "{\"itemIndividuals\":[{\"indice\":1}]",
@@ -149,8 +145,56 @@ TEST(RecordDocuments, TextThatIsNotADocumentDoesNotRead) {
     }
     std::string error;
     EXPECT_FALSE(
-        EspaciosJuego().Deserialize(R"({"espacioJuegos":[{},{"colorCama":{"r":256}}]})", &error));
-    EXPECT_NE(error.find("espacioJuegos[1].colorCama.r"), std::string::npos) << error;
+        EspaciosJuego().Deserialize(R"({"espacioJuegos":[{},{"colorCama":[256]}]})", &error));
+    EXPECT_NE(error.find("espacioJuegos[1].colorCama"), std::string::npos) << error;
+}
+
+// Another writer's number forms read as the integers they are; a plain member
+// that still doesn't read keeps its default (logged), and the rest of the
+// document is read as usual.
+TEST(RecordDocuments, IntegralNumbersInAnyFormReadAndOtherMembersKeepTheirDefaults) {
+    auto sink = std::make_shared<engine::CaptureSink>();
+    engine::Log::AddSink(sink);
+    struct Case {
+        const char* item;
+        int precio;
+        bool warned;
+    };
+    const Case cases[] = {
+        {R"({"precio":100.0,"nombre":"a"})", 100, false},
+        {R"({"precio":1e2,"nombre":"a"})", 100, false},
+        {R"({"precio":-2.5E1,"nombre":"a"})", -25, false},
+        {R"({"precio":1.5,"nombre":"a"})", 0, true},
+        {R"({"precio":"100","nombre":"a"})", 0, true},
+        {R"({"precio":3000000000,"nombre":"a"})", 0, true},
+        {R"({"precio":1e300,"nombre":"a"})", 0, true},
+        {R"({"precio":true,"nombre":"a"})", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        sink->Clear();
+        std::string text = std::string(R"({"itemIndividuals":[)") + c.item + R"(,{"precio":7}]})";
+        auto items = ItemsIndividuales().Deserialize(text);
+        ASSERT_TRUE(items);
+        ASSERT_EQ(items->itemIndividuals.size(), 2u);
+        EXPECT_EQ(items->itemIndividuals[0].precio, c.precio);
+        EXPECT_EQ(items->itemIndividuals[0].nombre, "a");
+        EXPECT_EQ(items->itemIndividuals[1].precio, 7);
+        EXPECT_EQ(sink->ContainsSubstring("member \"precio\" can't be read"), c.warned);
+    }
+    auto other = ItemsIndividuales().Deserialize(
+        R"({"itemIndividuals":[{"disponible":1,"nombre":7,"tipo":"Ad","indice":3}]})");
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(other->itemIndividuals[0].disponible);
+    EXPECT_FALSE(other->itemIndividuals[0].nombre.has_value());
+    EXPECT_EQ(other->itemIndividuals[0].tipo, ItemIndividual::TipoItem::Gratis);
+    EXPECT_EQ(other->itemIndividuals[0].indice, 3);
+
+    auto board =
+        EspaciosJuego().Deserialize(R"({"espacioJuegos":[{"colorCama":{"r":256,"g":9}}]})");
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->espacioJuegos[0].colorCama.g, 9);
+    engine::Log::RemoveSink(sink);
 }
 
 TEST(RecordDocuments, NoPrefixOfADocumentReads) {
