@@ -46,6 +46,9 @@ public:
     static constexpr const char* languageObjectPrefix = "Lexiwell/language_";
     // A token that leads back to itself would otherwise be replaced forever.
     static constexpr int maxSubstitutionRounds = 16;
+    // ...and one that refers to itself twice doubles every round: substitution stops
+    // before the text grows past this many bytes.
+    static constexpr size_t maxSubstitutedLength = 256 * 1024;
     static const std::vector<std::string> separatingChars;  // space and U+200B
     // The token pattern. Groups: 1 {%KEY}, 2 {$guid}, 3 {$collection:name} (4 and 5 its
     // parts), 6 {$name}, 7 {$N}.

@@ -24,12 +24,23 @@ const engine::Regex& TokenPattern() {
     return pattern;
 }
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    if (from.empty()) return;
-    for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos)) {
-        text.replace(pos, from.size(), to);
-        pos += to.size();
+// Replaces every `from` in `text` in one pass. False, with `text` unchanged, when the
+// result would be longer than `limit`.
+bool ReplaceAll(std::string& text, const std::string& from, const std::string& to, size_t limit) {
+    if (from.empty()) return true;
+    std::string out;
+    size_t start = 0;
+    for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, start)) {
+        out.append(text, start, pos - start);
+        out.append(to);
+        start = pos + from.size();
+        if (out.size() > limit) return false;
     }
+    if (start == 0) return true;  // nothing found
+    out.append(text, start, std::string::npos);
+    if (out.size() > limit) return false;
+    text = std::move(out);
+    return true;
 }
 
 std::string SavedValue(const Quorlin::VarnoxFramework::VariableBase* variable,
@@ -115,7 +126,19 @@ std::string VariableSubstitution::Run(std::string_view input, bool& replaced) co
                                  "\" after " + std::to_string(round) + " rounds");
             break;
         }
-        for (const auto& token : tokens) ReplaceAll(builder, token.text, Replacement(token));
+        std::vector<std::string> done;  // a token met again in this round is already replaced
+        for (const auto& token : tokens) {
+            if (std::find(done.begin(), done.end(), token.text) != done.end()) continue;
+            done.push_back(token.text);
+            if (!ReplaceAll(builder, token.text, Replacement(token),
+                            Localization::maxSubstitutedLength)) {
+                engine::Log::Warning("Stopped replacing the tokens of \"" + std::string(input) +
+                                     "\": the text would grow past " +
+                                     std::to_string(Localization::maxSubstitutedLength) + " bytes");
+                replaced = true;
+                return builder;
+            }
+        }
         tokens = FindTokens(builder);
     }
     replaced = true;

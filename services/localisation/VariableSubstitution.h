@@ -1,7 +1,8 @@
 #pragma once
 // Replaces the tokens of a text, round after round, so that a replacement
 // holding tokens is expanded too. Gives up after a fixed number of rounds
-// (a text that leads back to itself) and leaves what remains.
+// (a text that leads back to itself), or before the text grows past a fixed
+// length (one that refers to itself twice), and leaves what remains.
 
 #include <string>
 #include <string_view>

@@ -57,7 +57,7 @@ protected:
 
     void WriteDefaultContent() {
         Json keys = Json::array({"GREETING", "ONLY_EN", "MISSING", "NESTED", "SELF", "FORMAT",
-                                 "LANGUAGE_EN", "MENU_LANGUAGE_THIS"});
+                                 "LANGUAGE_EN", "MENU_LANGUAGE_THIS", "TWICE"});
         Json en = Language("en", "English", "English", "ltr", "Latin", "DejaVuSans");
         Json es = Language("es", "Spanish", "Español", "ltr", "Latin", "DejaVuSans");
         Json ar = Language("ar", "Arabic", "العربية", "rtl", "Wide", "WideSans");
@@ -72,6 +72,7 @@ protected:
                                              {"ONLY_EN", "Only English"},
                                              {"NESTED", "Hi {$2}"},
                                              {"SELF", "again {%SELF}"},
+                                             {"TWICE", "{%TWICE}{%TWICE}"},
                                              {"FORMAT", "{0} of {1}"},
                                              {"LANGUAGE_EN", "English"},
                                              {"MENU_LANGUAGE_THIS", "English"}}));

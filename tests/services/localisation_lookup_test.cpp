@@ -85,6 +85,23 @@ TEST_F(LocalisationLookupTest, TextsThatLeadBackToThemselvesStopAfterSixteenRoun
     EXPECT_EQ(core.SubstituteVariables("{$1}", {"{$1}"}), "{$1}");
 }
 
+TEST_F(LocalisationLookupTest, TextsThatReferToThemselvesTwiceStopBeforeGrowingPastTheBound) {
+    Localization* core = Localization::Instance();
+    ASSERT_NE(core, nullptr);
+    Quorlin::VarnoxFramework::SaveManager::SetGlobalVar<std::string>("echo", "{$echo}{$echo}");
+    for (const char* input : {"{%TWICE}", "{$echo}", "a {%TWICE} b {$echo}"}) {
+        logs().Clear();
+        std::string text = core->SubstituteVariables(input, {});
+        EXPECT_LE(text.size(), Localization::maxSubstitutedLength) << input;
+        EXPECT_GT(text.size(), Localization::maxSubstitutedLength / 4) << input;
+        EXPECT_EQ(logs().Count(std::string("Stopped replacing the tokens of \"") + input +
+                               "\": the text would grow past " +
+                               std::to_string(Localization::maxSubstitutedLength) + " bytes"),
+                  1u)
+            << input;
+    }
+}
+
 TEST_F(LocalisationLookupTest, FormatsFillArgumentsAndSurviveMalformedTexts) {
     Localization* core = Localization::Instance();
     ASSERT_NE(core, nullptr);
