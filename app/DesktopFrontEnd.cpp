@@ -41,6 +41,9 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Open(engine::Application& app,
     engine::AdService::Instance().SetWindowed(true);
     engine::AudioBackend::EnableDevice();
     front->FollowWindowSize();
+    // The frame is drawn in the app's own draw step: after the UI is laid out, before the
+    // end of the frame (where captures read what was drawn).
+    app.SetDrawStep([f = front.get()] { f->DrawFrame(); });
     return front;
 }
 
@@ -51,6 +54,10 @@ DesktopFrontEnd::DesktopFrontEnd(engine::Application& app,
       events_(app, [this] { return window_->layoutInWindow(); }) {
     events_.onResized = [this](int w, int h) { window_->KeepOnDisplay(w, h); };
     events_.onExposed = [this] { gate_.Invalidate(); };
+}
+
+DesktopFrontEnd::~DesktopFrontEnd() {
+    app_.SetDrawStep({});
 }
 
 void DesktopFrontEnd::PumpEvents() {
@@ -93,10 +100,9 @@ void DesktopFrontEnd::Run(const RunLimits& limits) {
         auto now = Clock::now();
         double delta = std::clamp(Seconds(now - last), 0.0, kLongestFrame);
         last = now;
-        app_.Step(delta);
+        app_.Step(delta);  // draws the frame, if anything on it changed
         ++frame;
         elapsed += delta;
-        DrawFrame();
         // The game steps at its frame rate whether or not a frame was drawn; vsync paces the
         // drawn ones where the display has it, and this sleep (never a busy wait) the rest.
         next = std::max(next + std::chrono::duration_cast<Clock::duration>(

@@ -25,6 +25,7 @@ class DesktopFrontEnd {
 public:
     // None when no window can be opened (no display).
     static std::unique_ptr<DesktopFrontEnd> Open(engine::Application& app, const Options& options);
+    ~DesktopFrontEnd();
 
     void Run(const RunLimits& limits);
     // Writes the last frame shown (built now when none was), drawn off-screen.

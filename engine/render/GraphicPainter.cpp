@@ -1,6 +1,7 @@
 #include "engine/render/GraphicPainter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/ImageMesh.h"
 #include "engine/render/MaskClips.h"
@@ -60,7 +61,8 @@ Source FromPicture(const PlaceholderArt::Card& card) {
 
 bool HasPixels(const std::shared_ptr<ui::Texture2D>& texture) {
     return texture && texture->hasPixels() && texture->width() > 0 && texture->height() > 0 &&
-           texture->rgba().size() >= static_cast<size_t>(texture->width()) * texture->height() * 4;
+           std::as_const(*texture).rgba().size() >=
+               static_cast<size_t>(texture->width()) * texture->height() * 4;
 }
 
 Source SourceOf(const ui::Sprite& sprite, bool stretchesMiddle) {

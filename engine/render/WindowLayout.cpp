@@ -28,8 +28,8 @@ void WindowLayout::FitWithin(int& width, int& height, int areaWidth, int areaHei
     if (width <= areaWidth && height <= areaHeight) return;
     double scale =
         std::min(static_cast<double>(areaWidth) / width, static_cast<double>(areaHeight) / height);
-    width = std::max(1, static_cast<int>(std::floor(width * scale)));
-    height = std::max(1, static_cast<int>(std::floor(height * scale)));
+    width = std::clamp(static_cast<int>(std::lround(width * scale)), 1, areaWidth);
+    height = std::clamp(static_cast<int>(std::lround(height * scale)), 1, areaHeight);
 }
 
 }  // namespace engine::render

@@ -61,11 +61,11 @@ class WindowEventsTest : public tofflins::test::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        window_ = std::make_unique<WindowEvents>(app(), [] {
-            return engine::render::ViewRect{0, 0, 540, 960};
-        });
+        window_ = std::make_unique<WindowEvents>(app(), [this] { return layout; });
     }
     void Handle(const SDL_Event& event) { window_->Handle(event); }
+
+    engine::render::ViewRect layout{0, 0, 540, 960};  // where the layout sits in the window
 
 private:
     std::unique_ptr<WindowEvents> window_;
@@ -141,3 +141,60 @@ TEST_F(WindowEventsTest, WhileAnAdIsOnScreenTapsGoToItsCloseButton) {
 }
 
 }  // namespace
+
+// However the window is shaped, the portrait layout sits letterboxed in it, never
+// cut off; the mouse lands on the layout where the picture shows it.
+TEST(WindowLayoutTest, ThePortraitLayoutIsLetterboxedInAnyWindow) {
+    using engine::render::ViewRect;
+    using engine::render::WindowLayout;
+    struct Case {
+        int width, height;
+        ViewRect want;
+    };
+    const Case cases[] = {
+        {540, 960, {0, 0, 540, 960}},       // the layout's own aspect: no bars
+        {1280, 720, {437, 0, 405, 720}},    // landscape: bars left and right
+        {540, 1200, {0, 120, 540, 960}},    // taller: bars above and below
+        {1920, 1080, {656, 0, 608, 1080}},  // a landscape display, full screen
+        {1, 1, {0, 0, 1, 1}},               // never empty while the window is not
+        {0, 960, {}},                       // no window, no layout
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        EXPECT_EQ(WindowLayout::Letterbox(c.width, c.height, 1080, 1920), c.want);
+    }
+}
+
+TEST(WindowLayoutTest, AWindowIsNeverLargerThanTheDisplay) {
+    using engine::render::WindowLayout;
+    struct Case {
+        int width, height, areaWidth, areaHeight, wantWidth, wantHeight;
+    };
+    const Case cases[] = {
+        {540, 960, 1280, 1400, 540, 960},     // fits: kept
+        {1080, 1920, 1280, 1000, 563, 1000},  // too tall: scaled down, aspect kept
+        {2000, 500, 1280, 1400, 1280, 320},   // too wide
+        {540, 960, 0, 0, 540, 960},           // display unknown: kept
+    };
+    for (const Case& c : cases) {
+        int w = c.width, h = c.height;
+        WindowLayout::FitWithin(w, h, c.areaWidth, c.areaHeight);
+        EXPECT_EQ(w, c.wantWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(h, c.wantHeight) << c.width << "x" << c.height;
+    }
+}
+
+TEST_F(WindowEventsTest, InALetterboxedWindowTheMouseLandsWhereTheLayoutShows) {
+    // A 1280x720 window: the layout is 405 wide, 437 from the left edge.
+    layout = engine::render::WindowLayout::Letterbox(1280, 720, 1080, 1920);
+    Handle(Button(SDL_MOUSEBUTTONDOWN, 437 + 405 / 2, 360));
+    StepFrames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    engine::Vector2 at = Input::GetTouch(0).position;
+    EXPECT_NEAR(at.x, 540, 3);  // the middle of the 1080x1920 screen
+    EXPECT_NEAR(at.y, 960, 3);
+    Handle(Button(SDL_MOUSEBUTTONUP, 437, 0));  // the layout's top-left corner
+    StepFrames(1);
+    EXPECT_NEAR(Input::GetTouch(0).position.x, 0, 1);
+    EXPECT_NEAR(Input::GetTouch(0).position.y, 1920, 1);
+}
