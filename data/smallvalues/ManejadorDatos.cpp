@@ -5,6 +5,7 @@
 #include "data/smallvalues/SmallValueKeys.h"
 #include "data/smallvalues/StoredValue.h"
 #include "data/smallvalues/SystemKeys.h"
+#include "engine/core/Saturate.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 using engine::DateTime;
@@ -121,7 +122,7 @@ int ManejadorDatos::ObtenerCantidadArticulosComprados() {
 }
 
 bool ManejadorDatos::sumarArticuloComprado() {
-    int comprados = ObtenerCantidadArticulosComprados() + 1;
+    int comprados = engine::SaturatingAdd(ObtenerCantidadArticulosComprados(), 1);
     PlayerPrefs::SetInt(Keys::kFirstPurchases, comprados);
     bool alcanzado = comprados >= cantidadMaxima;
     if (alcanzado) StoredValue::Write(Keys::kFirstPurchasesPending, false);
@@ -161,8 +162,9 @@ int ManejadorDatos::obtenerAnuncios() {
 }
 
 void ManejadorDatos::actualizarAnuncios() {
-    PlayerPrefs::SetInt(Keys::kAdRequests,
-                        StoredValue::IntOr(Keys::kAdRequests, 0, Absent::Keep) + 1);
+    PlayerPrefs::SetInt(
+        Keys::kAdRequests,
+        engine::SaturatingAdd(StoredValue::IntOr(Keys::kAdRequests, 0, Absent::Keep), 1));
 }
 
 int ManejadorDatos::ObtenerIndiceFotos() {
@@ -180,7 +182,7 @@ void ManejadorDatos::aumentarContador() {
     }
     // A count that doesn't read stays as it is; nothing reads it anyway.
     if (auto guardados = StoredValue::Read<int>(Keys::kCharactersSaved)) {
-        StoredValue::Write(Keys::kCharactersSaved, *guardados + 1);
+        StoredValue::Write(Keys::kCharactersSaved, engine::SaturatingAdd(*guardados, 1));
     }
 }
 
@@ -189,7 +191,7 @@ int ManejadorDatos::obtenerContadorReview() {
 }
 
 void ManejadorDatos::aumentarcontadorReview() {
-    PlayerPrefs::SetInt(Keys::kReviewThreshold, obtenerContadorReview() + 10);
+    PlayerPrefs::SetInt(Keys::kReviewThreshold, engine::SaturatingAdd(obtenerContadorReview(), 10));
 }
 
 bool ManejadorDatos::mostrarParaEnviarReview() {

@@ -1,9 +1,12 @@
 #include "services/currency/ChestClock.h"
 
+#include <algorithm>
+
 #include "data/smallvalues/ManejadorDatos.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/Saturate.h"
 
 namespace {
 
@@ -40,8 +43,10 @@ float ChestClock::SecondsLeft(uint64_t lastOpen, float msToWait) {
 }
 
 std::string ChestClock::CountdownText(float secondsLeft) {
-    int whole = static_cast<int>(secondsLeft);
+    // A new player's chest (never opened) or a clock set back gives any number at all;
+    // the countdown shows none below zero and stops at the most an int holds.
+    int whole = std::max(0, engine::SaturatingInt(secondsLeft));
     int hours = whole / 3600;
-    int rest = static_cast<int>(secondsLeft - static_cast<float>(hours * 3600));
+    int rest = whole - hours * 3600;
     return std::to_string(hours) + "H" + TwoDigits(rest / 60) + "m" + TwoDigits(rest % 60) + "s";
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -152,6 +153,25 @@ TEST_F(SmallValueStore, CountersAndFlagsFollowTheirRules) {
 
     store.GuardarFechaUltimoLogin();
     EXPECT_EQ(store.ObtenerFechaUltimoLogin(), DateTime::UtcNow().ToString("dd-MM-yyyy HH:mm:ss"));
+}
+
+TEST_F(SmallValueStore, CountersStopAtTheLargestInt) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    PlayerPrefs::SetInt("_KeyCompraPrimeros3Items", kMax);
+    store.sumarArticuloComprado();
+    EXPECT_EQ(PlayerPrefs::GetInt("_KeyCompraPrimeros3Items"), kMax);
+    PlayerPrefs::SetInt("anuncios__disponibles", kMax);
+    store.actualizarAnuncios();
+    EXPECT_EQ(PlayerPrefs::GetInt("anuncios__disponibles"), kMax);
+    PlayerPrefs::SetInt("contadorReview", kMax - 3);
+    store.aumentarcontadorReview();
+    EXPECT_EQ(PlayerPrefs::GetInt("contadorReview"), kMax);
+    store.aumentarContador();  // stores its first count
+    engine::PlayerPrefs::SetString("n_personajes_creados",
+                                   kHead + "<int>" + std::to_string(kMax) + "</int>");
+    store.aumentarContador();
+    EXPECT_EQ(PlayerPrefs::GetString("n_personajes_creados"),
+              kHead + "<int>" + std::to_string(kMax) + "</int>");
 }
 
 TEST_F(SmallValueStore, ReviewPromptWaitsForTheThresholdUntilAnswered) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,15 @@ TEST(ChestCountdownTest, ShowsHoursThenTwoDigitMinutesAndSeconds) {
                                     {3661, "1H01m01s"},
                                     {59, "0H00m59s"},
                                     {59.9f, "0H00m59s"},
-                                    {86400, "24H00m00s"}}) {
+                                    {86400, "24H00m00s"},
+                                    // Out of int's range (a chest never opened, a clock set
+                                    // back): shown at the nearest end instead of converted
+                                    // out of range.
+                                    {-6.3e10f, "0H00m00s"},
+                                    {-1, "0H00m00s"},
+                                    {1e12f, "596523H14m07s"},
+                                    {std::numeric_limits<float>::quiet_NaN(), "0H00m00s"},
+                                    {std::numeric_limits<float>::infinity(), "596523H14m07s"}}) {
         EXPECT_EQ(ChestClock::CountdownText(c.secondsLeft), c.text) << c.secondsLeft;
     }
 }
@@ -111,6 +120,7 @@ TEST_F(ChestTest, AClockSetBackBeforeTheOpeningCountsAsReady) {
     chest_->clickButton();
     AdvanceDate(TimeSpan::FromHours(-2));
     EXPECT_TRUE(chest_->isChestReady());
+    EXPECT_EQ(DailyGiftManager::Instance->TimeLeft(), "0H00m00s");
 }
 
 TEST_F(ChestTest, ADamagedOpeningCountsAsReadyAndIsKept) {
