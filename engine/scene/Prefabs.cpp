@@ -29,11 +29,17 @@ GameObject* Prefabs::Instantiate(const std::string& path, Transform* parent) {
     Scene* scene = parent ? parent->gameObject()->scene() : world->activeScene();
     if (!scene) scene = world->CreateScene("Untitled", -1);
     world->BeginConstruction(scene);
+    std::uint64_t firstMade = world->nextSequence();
     GameObject* root = nullptr;
     try {
         root = it->second(*scene);
     } catch (const std::exception& e) {
+        // Half a prefab must not wake: what the builder made goes before the build ends.
         Log::Error("Exception while building prefab " + path + ": " + e.what());
+        world->DiscardSince(firstMade);
+    } catch (...) {
+        Log::Error("Exception while building prefab " + path);
+        world->DiscardSince(firstMade);
     }
     if (root) {
         root->name += "(Clone)";

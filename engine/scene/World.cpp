@@ -283,6 +283,17 @@ void World::DestroyNow(GameObject* object) {
     std::erase(ordered_, static_cast<Component*>(nullptr));
 }
 
+void World::DiscardSince(std::uint64_t sequence) {
+    std::vector<Ref<GameObject>> roots;
+    for (GameObject* o : AllObjects(true)) {
+        if (o->sequence() < sequence) continue;
+        Transform* parent = o->transform()->parent();
+        if (!parent || parent->gameObject()->sequence() < sequence) roots.emplace_back(o);
+    }
+    for (const Ref<GameObject>& root : roots)
+        if (GameObject* o = root.get()) DestroyNow(o);
+}
+
 void World::ProcessDestroys() {
     // Destroying can queue more destroys (OnDestroy hooks); run until quiet.
     for (int round = 0; round < 16; ++round) {

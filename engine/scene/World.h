@@ -44,6 +44,10 @@ public:
     void BeginConstruction(Scene* target);
     void EndConstruction();
     bool constructing() const { return !constructionTargets_.empty(); }
+    // The creation number the next object will get; with DiscardSince, a failed
+    // build's objects are destroyed at once, before anything wakes them.
+    std::uint64_t nextSequence() const { return nextSequence_; }
+    void DiscardSince(std::uint64_t sequence);
     GameObject* CreateObjectIn(Scene* scene, const std::string& name, GameObject* parent);
 
     // Deferred destruction, at the end of the frame.

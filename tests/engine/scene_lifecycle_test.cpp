@@ -187,6 +187,26 @@ TEST_F(SceneTest, PrefabInstancesAreNamedCloneAndWakeTogether) {
     EXPECT_EQ(engine::Prefabs::Instantiate("Popups/Missing"), nullptr);
 }
 
+TEST_F(SceneTest, APrefabBuilderThatThrowsLeavesNothingBehind) {
+    engine::Prefabs::Register("Popups/Broken", [](Scene& s) -> GameObject* {
+        auto* root = s.CreateObject("Broken");
+        s.CreateObject("Half", root)->AddComponent<Recorder>("half");
+        throw std::runtime_error("no art");
+    });
+    auto* keeper = GameObject::Create("Keeper");
+    keeper->AddComponent<Recorder>("keeper");
+    g_trace.clear();
+
+    EXPECT_EQ(engine::Prefabs::Instantiate("Popups/Broken", keeper->transform()), nullptr);
+    StepFrames(2);
+    EXPECT_EQ(GameObject::Find("Broken"), nullptr);
+    EXPECT_EQ(GameObject::Find("Half"), nullptr);
+    EXPECT_EQ(IndexOf("half.Awake"), g_trace.size()) << "a half-built object never wakes";
+    EXPECT_EQ(IndexOf("half.Update"), g_trace.size());
+    EXPECT_NE(GameObject::Find("Keeper"), nullptr);
+    EXPECT_TRUE(logs().Contains("Exception while building prefab Popups/Broken: no art"));
+}
+
 TEST_F(SceneTest, DestroyingAParentTakesItsChildren) {
     auto* parent = GameObject::Create("P");
     auto* child = GameObject::Create("C");
