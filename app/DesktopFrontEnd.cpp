@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "engine/ads/AdService.h"
+#include "engine/core/Log.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/input/Screen.h"
@@ -111,6 +113,8 @@ void DesktopFrontEnd::Run(const RunLimits& limits) {
                                            std::chrono::duration<double>(kFrame)));
         std::this_thread::sleep_until(next);
     }
+    engine::Log::Info("Window frames: " + std::to_string(frame) + " stepped, " +
+                      std::to_string(framesDrawn_) + " drawn");
 }
 
 bool DesktopFrontEnd::WriteScreenshot(const std::string& file) {
