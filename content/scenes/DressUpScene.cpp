@@ -69,7 +69,7 @@ void BuildDressUpScene(engine::Scene& scene) {
     Shell::Place(prefabs::BuildCoinLabel(scene, CoinType::StandardCurrency), content, {-330, 880});
     Shell::Place(prefabs::BuildCoinLabel(scene, CoinType::PremiumCurrency), content, {330, 880});
     GameObject* startScreen = BuildDressUpEditor(scene, content);
-    BuildDressUpStore(scene, canvas, startScreen);
+    BuildDressUpStore(scene, canvas, content);
     GameObject* ageGate = Shell::Adopt(prefabs::BuildAgeGateSlider(scene), canvas);
     ageGate->SetActive(false);
     auto* review = scene.CreateObject("ReviewScript")->AddComponent<ReviewScript>();

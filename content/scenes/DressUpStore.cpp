@@ -229,7 +229,7 @@ GameObject* ExplainingPanel(engine::Scene& scene, GameObject* canvas,
 
 }  // namespace
 
-void BuildDressUpStore(engine::Scene& scene, GameObject* canvas, GameObject* startScreen) {
+void BuildDressUpStore(engine::Scene& scene, GameObject* canvas, GameObject* topBar) {
     scene.CreateObject("AdManager")->AddComponent<GameAdManager>();
     auto* perAd = scene.CreateObject("CurrencyPerAdManager")->AddComponent<CurrencyPerAdManager>();
     perAd->_amountOfHeartsPer = kHeartsPerVideo;
@@ -284,13 +284,12 @@ void BuildDressUpStore(engine::Scene& scene, GameObject* canvas, GameObject* sta
     ui->_panelComprarAd = canvas->transform()->Find("PanelComprarAd")->gameObject();
     explaining->_panelExplaining = ExplainingPanel(scene, canvas, explaining);
 
-    auto* shopButton =
-        Control(scene, "ShopButton", startScreen, {0, -650}, {380, 130}, "STORE_UI_2",
-                shop->Lifetime(), [shop] { shop->AbrirPanelStoreClothing(); });
+    auto* shopButton = Control(scene, "ShopButton", topBar, {0, 880}, {300, 100}, "STORE_UI_2",
+                               shop->Lifetime(), [shop] { shop->AbrirPanelStoreClothing(); });
     auto* badge = shopButton->gameObject()->AddComponent<AlertController>();
     badge->myType = AlertController::TypeAlert::Store;
     badge->storeManager = shop;
-    GameObject* dot = UiParts::Box(scene, "Alert", shopButton->gameObject(), {170, 50}, {50, 50});
+    GameObject* dot = UiParts::Box(scene, "Alert", shopButton->gameObject(), {140, 40}, {40, 40});
     UiParts::Picture(dot, UiParts::kPink);
     badge->_objAlert = dot;
 }

@@ -11,8 +11,9 @@ class Scene;
 
 namespace content::scenes {
 
-// Builds the panels over `canvas` and the shop button on `startScreen`.
+// Builds the panels over `canvas` and the shop button on `topBar` (between
+// the balance labels).
 void BuildDressUpStore(engine::Scene& scene, engine::GameObject* canvas,
-                       engine::GameObject* startScreen);
+                       engine::GameObject* topBar);
 
 }  // namespace content::scenes
