@@ -41,7 +41,7 @@ public:
     bool OverlapPoint(Vector2 point) const { return worldShape().Contains(point); }
     // The enabled Rigidbody2D on the same object, if any.
     Rigidbody2D* attachedRigidbody() const;
-    // Creation order among colliders; queries prefer later ones (drawn on top).
+    // Creation order among colliders; queries prefer later ones where the drawing order ties.
     std::uint64_t order() const { return order_; }
 
 protected:

@@ -16,15 +16,15 @@ std::vector<Collider2D*> Colliders() {
 }  // namespace
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point) {
-    for (Collider2D* c : Colliders())
-        if (c->OverlapPoint(point)) return c;
-    return nullptr;
+    auto all = OverlapPointAll(point);
+    return all.empty() ? nullptr : all.front();
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point) {
     std::vector<Collider2D*> out;
     for (Collider2D* c : Colliders())
         if (c->OverlapPoint(point)) out.push_back(c);
+    PhysicsWorld::SortTopmostFirst(out);
     return out;
 }
 
@@ -36,6 +36,7 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radiu
     std::vector<Collider2D*> out;
     for (Collider2D* c : Colliders())
         if (ShapesOverlap(circle, c->worldShape())) out.push_back(c);
+    PhysicsWorld::SortTopmostFirst(out);
     return out;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Queries over the colliders as they are now (no step needed after moving an
 // object). Disabled colliders and inactive objects are skipped; where several
-// colliders match, later-created ones come first, as they draw on top.
+// colliders match, the one drawn on top comes first (the later in the object
+// tree: a child above its parent, a later sibling above an earlier one), and
+// among equals the later created.
 
 #include <vector>
 

@@ -415,6 +415,27 @@ std::vector<Collider2D*> PhysicsWorld::ActiveColliders() const {
     return out;
 }
 
+namespace {
+// Sibling indices from the root down: later paths draw later, on top.
+std::vector<int> DrawPath(const Transform* t) {
+    std::vector<int> path;
+    for (; t; t = t->parent()) path.push_back(t->GetSiblingIndex());
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+}  // namespace
+
+void PhysicsWorld::SortTopmostFirst(std::vector<Collider2D*>& colliders) {
+    if (colliders.size() < 2) return;
+    std::vector<std::pair<std::vector<int>, Collider2D*>> keyed;
+    keyed.reserve(colliders.size());
+    for (Collider2D* c : colliders) keyed.emplace_back(DrawPath(c->transform()), c);
+    // Stable: colliders drawn at one place keep latest-created first.
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) colliders[i] = keyed[i].second;
+}
+
 void PhysicsWorld::AddCollider(Collider2D* collider) {
     if (collider->order_ != 0 && impl_->EntryOf(collider->order_)) return;
     collider->order_ = impl_->nextOrder++;

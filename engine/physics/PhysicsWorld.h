@@ -51,6 +51,8 @@ public:
 
     // Enabled colliders, latest created first.
     std::vector<Collider2D*> ActiveColliders() const;
+    // Orders colliders the way they draw, the topmost (latest in the hierarchy) first.
+    static void SortTopmostFirst(std::vector<Collider2D*>& colliders);
 
     // Used by the components.
     void AddCollider(Collider2D* collider);

@@ -97,12 +97,27 @@ TEST_F(PhysicsTest, PointQueriesSeeShapesAsTheyStandWithEdgesInside) {
     EXPECT_EQ(NameAt({0, 0}), "");
 }
 
-TEST_F(PhysicsTest, OverlappingCollidersAnswerLatestFirstAndZeroRaysArePointQueries) {
-    Box("slot", {0, 0}, {4, 4});
+TEST_F(PhysicsTest, OverlappingCollidersAnswerTopmostFirstAndZeroRaysArePointQueries) {
+    GameObject* slot = Box("slot", {0, 0}, {4, 4});
     Box("cat", {0, 0}, {2, 2});
     EXPECT_EQ(NameAt({0, 0}), "cat");
     EXPECT_EQ(NameAt({1.5f, 1.5f}), "slot");
     ASSERT_EQ(Physics2D::OverlapPointAll({0, 0}).size(), 2u);
+    // Drawing order wins over creation: a newer object under the slot...
+    GameObject* tucked = Box("tucked", {0, 0}, {1, 1});
+    tucked->transform()->SetAsFirstSibling();
+    EXPECT_EQ(NameAt({0, 0}), "cat");
+    // ...and a child draws above its parent, whenever it came.
+    GameObject* badge = Box("badge", {0, 0}, {1, 1});
+    badge->transform()->SetParent(slot->transform());
+    EXPECT_EQ(NameAt({0, 0}), "cat");
+    slot->transform()->SetAsLastSibling();
+    EXPECT_EQ(NameAt({0, 0}), "badge");
+    EXPECT_EQ(NameAt({1.5f, 1.5f}), "slot");
+    engine::Object::Destroy(badge);
+    engine::Object::Destroy(tucked);
+    slot->transform()->SetAsFirstSibling();
+    app().StepFrames(1);
 
     RaycastHit2D zero = Physics2D::Raycast({0.5f, 0.5f}, {0, 0}, 0);
     ASSERT_TRUE(zero);
