@@ -1,0 +1,81 @@
+#pragma once
+// The macro player: reads a macro line by line and injects what each line
+// says (taps, swipes and pinches of two virtual fingers, waits, field text)
+// into the engine's input, so the UI reacts as to a finger. "While n" ...
+// "End" plays its lines n + 1 times; loops are kept on a stack, and the
+// player steps through lines in a loop, never by recursion.
+//
+// A wait or drag resumes playback through a continuation that carries the
+// run's generation, so one left over from a stopped run starts nothing.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "qa/replay/IActionState.h"
+
+namespace Quorlin::VarnoxFramework::ReplayInputsSystem {
+
+class ReadReplayInputs : public engine::Component {
+    ENGINE_COMPONENT("Quorlin.VarnoxFramework.ReplayInputsSystem.ReadReplayInputs")
+
+    static constexpr double kDragSeconds = 1.0;
+
+    ReadReplayInputs();
+    ~ReadReplayInputs() override;
+
+    static ReadReplayInputs* Instance();
+    static engine::Event<bool>& OnReading();
+
+    void StartReadingFile(const std::string& macro);
+    void StopReadingFile();
+    bool IsReading() const { return isReadAllowed; }
+
+    // Used by the handlers.
+    void Advance() { ++index; }
+    void EnterLoop(int repetitions);
+    void EndLoop();
+    // Runs `then` after `seconds` of frame time, if this run is still playing.
+    void WaitThen(double seconds, std::function<void()> then);
+    // Runs `then` once the next frame's input has been taken in.
+    void NextFrameThen(std::function<void()> then);
+    // Drags virtual finger `finger` over a second; `then` runs when it ends.
+    void Drag(int finger, engine::Vector2 from, engine::Vector2 to, std::function<void()> then);
+    // A continuation that goes on reading (first moving past the current
+    // line, when asked), if this run is still playing.
+    std::function<void()> GoOn(bool advanceFirst = false);
+
+    std::vector<std::string> macroToArray;
+    int index = 0;
+    bool isReadAllowed = false;
+    int widthSaved = 0;
+    int heightSaved = 0;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    struct Loop {
+        int start;
+        int remaining;
+    };
+    void ReadLineOrLoop();
+    engine::Routine WaitRoutine(double seconds, std::function<void()> then);
+    engine::Routine NextFrameRoutine(std::function<void()> then);
+    engine::Routine DragRoutine(int finger, engine::Vector2 from, engine::Vector2 to,
+                                std::function<void()> then);
+
+    std::map<std::string, std::unique_ptr<IActionState>> statesWithId_;
+    std::vector<Loop> loops_;
+    std::uint64_t generation_ = 0;
+    bool reading_ = false;  // inside ReadLineOrLoop: continuations only queue
+    bool pending_ = false;
+};
+
+}  // namespace Quorlin::VarnoxFramework::ReplayInputsSystem
