@@ -86,17 +86,16 @@ TEST_F(ArtJourney, NoSceneShowsPlaceholderArt) {
     EXPECT_EQ(PlaceholdersShown(), std::set<std::string>{}) << "the splash";
     ASSERT_TRUE(StepUntil(BootDone, 8));
     StepSeconds(0.6);
+    EXPECT_EQ(PlaceholdersShown(), std::set<std::string>{}) << "the first game scene";
 
-    auto visit = [&](const char* control, int scene) {
-        Tap(control);
-        ASSERT_TRUE(StepUntil([&] { return ActiveIndex() == scene; }, 3)) << control;
+    // Every game scene, as the scene switcher opens it after the boot.
+    int scenes = engine::SceneManager::sceneCountInBuildSettings();
+    ASSERT_GE(scenes, 4);
+    for (int scene = 1; scene < scenes; ++scene) {
+        LoadScene(scene);
         StepSeconds(1);
         EXPECT_EQ(PlaceholdersShown(), std::set<std::string>{}) << "scene " << scene;
-    };
-    EXPECT_EQ(PlaceholdersShown(), std::set<std::string>{}) << "the dress-up scene";
-    visit("MergeGameButton", content::scenes::kMergeGameScene);
-    visit("BackButton", content::scenes::kDressUpScene);
-    visit("BubbleGameButton", content::scenes::kGameplayLoopScene);
+    }
 }
 
 }  // namespace
