@@ -308,16 +308,20 @@ GameObject* BuildDressUpEditor(engine::Scene& scene, GameObject* canvas) {
 
     // Room buttons along the top.
     GameObject* roomButtons = UiParts::Box(scene, "BotonesMulti", canvas, {0, 760}, {1040, 130});
-    Button(scene, "btnEditar", roomButtons, {-430, 0}, {190, 120}, "DRESSUP_UI_12", life,
+    const float kRoomButton = 165, kRoomStep = 175;
+    auto roomAt = [&](int i) { return Vector2{-437.5f + kRoomStep * i, 0}; };
+    Button(scene, "btnEditar", roomButtons, roomAt(0), {kRoomButton, 120}, "DRESSUP_UI_12", life,
            [cj] { cj->CrearNuevoPersonaje(); });
-    Button(scene, "btnPersonajes", roomButtons, {-225, 0}, {190, 120}, "DRESSUP_UI_1", life,
+    Button(scene, "btnPersonajes", roomButtons, roomAt(1), {kRoomButton, 120}, "DRESSUP_UI_1", life,
            [cj] { cj->cargarPersonajesEnStart(); });
-    Button(scene, "btnCapture", roomButtons, {-20, 0}, {190, 120}, "DRESSUP_UI_11", life,
+    Button(scene, "btnCapture", roomButtons, roomAt(2), {kRoomButton, 120}, "DRESSUP_UI_11", life,
            [cj] { cj->capturarImagen(); });
-    Button(scene, "btnShare", roomButtons, {185, 0}, {190, 120}, "DRESSUP_UI_10", life,
+    Button(scene, "btnShare", roomButtons, roomAt(3), {kRoomButton, 120}, "DRESSUP_UI_10", life,
            [cj] { cj->cambioMenu("share"); });
-    Button(scene, "btnInicio", roomButtons, {390, 0}, {190, 120}, "DRESSUP_UI_14", shellLife,
-           [shell] { shell->AbrirStart(); });
+    Button(scene, "btnModoCaptura", roomButtons, roomAt(4), {kRoomButton, 120}, "[ ]", shellLife,
+           [shell] { shell->mostrarParaCaptura(); });
+    Button(scene, "btnInicio", roomButtons, roomAt(5), {kRoomButton, 120}, "DRESSUP_UI_14",
+           shellLife, [shell] { shell->AbrirStart(); });
 
     // The room's item panel: category buttons, the item lists and the character choice.
     GameObject* roomPanel = Panel(scene, "PanelPartesMulti", canvas, {0, -700}, {1080, 520});
@@ -483,6 +487,13 @@ GameObject* BuildDressUpEditor(engine::Scene& scene, GameObject* canvas) {
         [confirmacion] { confirmacion->SetActive(false); }, UiParts::kGold);
     confirmacion->SetActive(false);
 
+    // Capture mode: everything but the room hidden; a tap anywhere brings it back.
+    GameObject* capture = UiParts::Fill(scene, "PanelParaCaptura", canvas);
+    UiParts::Button(capture, kClear)->onClick.AddPersistentListener(shellLife, [shell] {
+        shell->mostrarParaCaptura();
+    });
+    capture->SetActive(false);
+
     // The picture component frames the character for its icon.
     GameObject* iconFrame = UiParts::Box(scene, "MarcoIcono", canvas, {0, 150}, {640, 1120});
     auto* uploader = scene.CreateObject("PNGUploader")->AddComponent<PNGUploader>();
@@ -492,6 +503,7 @@ GameObject* BuildDressUpEditor(engine::Scene& scene, GameObject* canvas) {
 
     // The screen switcher's panels.
     shell->_panelStart = start;
+    shell->_panelParaCaptura = capture;
     shell->_panelContainerChar = listPanel;
     shell->_panelPartesMulti = roomPanel;
     shell->botonesMulti = roomButtons;

@@ -16,6 +16,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -58,6 +60,18 @@ protected:
         engine::GameObject* object = Find(path);
         if (!object) return false;
         TapObject(app(), object);
+        StepFrames(1);
+        return true;
+    }
+
+    // Presses a button that may lie outside its scroll view's visible part: selected
+    // as a tap would, then clicked.
+    bool Press(const std::string& path) {
+        engine::GameObject* object = Find(path);
+        auto* button = object ? object->GetComponent<engine::ui::Button>() : nullptr;
+        if (!button) return false;
+        engine::ui::EventSystem::current()->SetSelectedGameObject(object);
+        button->onClick.Invoke();
         StepFrames(1);
         return true;
     }
