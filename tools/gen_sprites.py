@@ -110,12 +110,13 @@ def build_registry():
 
     # The character: free lists, catalogue lists, "_1" second sprites.
     for c in WEARABLE:
-        free = [r.add("wear:" + c, f"Sprites/{c}/{c}_{i}", ("wear", c, i, False, False), rig.PPU,
+        ppu = rig.ppu_of(c)
+        free = [r.add("wear:" + c, f"Sprites/{c}/{c}_{i}", ("wear", c, i, False, False), ppu,
                       [0.5, 0.5]) for i in range(FREE[c])]
         r.sheet(f"Sprites/{c}/{c}", free)
         if compra.get(c):
             bought = [r.add("wear:" + c, f"Sprites/{c}/{c}Compra_{i}", ("wear", c, i, True, False),
-                            rig.PPU, [0.5, 0.5]) for i in range(compra[c])]
+                            ppu, [0.5, 0.5]) for i in range(compra[c])]
             r.sheet(f"Sprites/{c}/{c}Compra", bought)
     for i in range(FREE["sueter"]):
         if i not in NO_SKIN_FREE:
@@ -347,12 +348,11 @@ def render(job):
     kind = job[0]
     if kind == "wear":
         _, category, index, compra, overlay = job
-        draw = wear.DRAW[category]
         if category == "sueter":
-            return draw(index, compra, overlay, hands_of(index, compra))
+            return wear.draw(category, index, compra, overlay, hands_of(index, compra))
         if overlay:
-            return draw(index, compra, True)
-        return draw(index, compra)
+            return wear.draw(category, index, compra, True)
+        return wear.draw(category, index, compra)
     if kind == "manos":
         return wear.draw_manos(job[1])
     size = SIZES.get(kind)
@@ -479,6 +479,19 @@ OUTFITS = [
 ]
 
 
+def to_rig_pixels(pic):
+    """A layer picture at the body's picture size (face parts are finer)."""
+    import cairo
+    if (pic.get_width(), pic.get_height()) == rig.PIXELS:
+        return pic
+    out = cairo.ImageSurface(cairo.FORMAT_ARGB32, *rig.PIXELS)
+    cr = cairo.Context(out)
+    cr.scale(rig.PIXELS[0] / pic.get_width(), rig.PIXELS[1] / pic.get_height())
+    cr.set_source_surface(pic, 0, 0)
+    cr.paint()
+    return out
+
+
 def compose(pictures, outfit):
     """A dressed character: the layers in rig order, tinted as the game tints."""
     import cairo
@@ -497,7 +510,7 @@ def compose(pictures, outfit):
         path = f"Sprites/{folder}/{name}"
         if path not in pictures:
             continue
-        pic = cairo.ImageSurface.create_from_png(io.BytesIO(pictures[path]))
+        pic = to_rig_pixels(cairo.ImageSurface.create_from_png(io.BytesIO(pictures[path])))
         tint = None
         if layer in ("cuerpo", "manos"):
             tint = skin
@@ -528,8 +541,9 @@ def crop_to_region(pic, family, region=None):
         return pic
     category = family[5:].split("_")[0]
     x, y, w, h = region or rig.anchors()["regions"].get(category, [0, 0, *rig.CANVAS])
-    side = max(w, h) * rig.SCALE
-    cx, cy = (x + w / 2) * rig.SCALE, (y + h / 2) * rig.SCALE
+    k = pic.get_width() / rig.CANVAS[0]
+    side = max(w, h) * k
+    cx, cy = (x + w / 2) * k, (y + h / 2) * k
     out = cairo.ImageSurface(cairo.FORMAT_ARGB32, int(side), int(side))
     cr = cairo.Context(out)
     cr.set_source_surface(pic, -(cx - side / 2), -(cy - side / 2))
@@ -630,6 +644,8 @@ def missing_in_code(r):
     names = {path for path, _, _ in r.sprites} | set(KEPT) | set(r.sheets)
     missing = []
     for path, prefix, where in named_in_code():
+        if (ROOT / (path + ".json")).exists():
+            continue  # a data file beside the sprites (the rig's geometry)
         if prefix:
             ok = any(n.startswith(path) for n in names)
         else:

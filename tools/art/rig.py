@@ -10,6 +10,18 @@ CANVAS = (900, 1600)
 PIXELS = (360, 640)
 PPU = 40  # picture pixels per 100 canvas units: 360 px shown as 900 units
 SCALE = PIXELS[0] / CANVAS[0]
+# The face parts are drawn finer: the editor's face view zooms in on them.
+FACE = {"ojos", "boca", "cejas", "blush", "lentes", "aretes"}
+FACE_PIXELS = (540, 960)
+FACE_PPU = 60
+
+
+def pixels_of(category):
+    return FACE_PIXELS if category in FACE else PIXELS
+
+
+def ppu_of(category):
+    return FACE_PPU if category in FACE else PPU
 
 CX = 450
 HEAD = {"center": [CX, 380], "radius": [232, 214]}

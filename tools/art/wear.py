@@ -18,10 +18,22 @@ TINTABLE = rgb("#f4efe9")
 SKIN = rgb("#fdeddf")
 
 
+_category = [None]  # the category being drawn, for its picture size
+
+
 def pen():
-    p = Pen(rig.PIXELS[0], rig.PIXELS[1], rig.SCALE)
+    w, h = rig.pixels_of(_category[0])
+    p = Pen(w, h, w / rig.CANVAS[0])
     p.line = 9
     return p
+
+
+def draw(category, *args):
+    _category[0] = category
+    try:
+        return DRAW[category](*args)
+    finally:
+        _category[0] = None
 
 
 def seed_of(index, compra):
