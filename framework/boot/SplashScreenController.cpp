@@ -13,6 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "framework/crosspromo/CrossPromoManager.h"
+#include "framework/popups/PopupNavigationController.h"
 #include "framework/privacy/CCPA.h"
 #include "framework/privacy/GDPRPopUp.h"
 
@@ -67,8 +68,16 @@ float SplashScreenController::BandFill(float value, float lo, float hi) {
     return value < lo ? lo : std::min(value, hi);
 }
 
+void SplashScreenController::Awake() {
+    PopupNavigationController::BootRunning = true;
+}
+
 void SplashScreenController::Start() {
     StartCoroutine(GameLoadRoutine());
+}
+
+void SplashScreenController::OnDestroy() {
+    PopupNavigationController::BootRunning = false;
 }
 
 double SplashScreenController::SinceStart() const {

@@ -67,7 +67,9 @@ public:
     void ShowSplashImage(const SplashImageData& data);
 
 protected:
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     // Starts the held load of sceneToLoad and waits until it reports done.
     virtual engine::Routine LoadScene();
 

@@ -33,6 +33,7 @@ ClassWide& Shared() {
 
 const bool kResetsRegistered = engine::RegisterStaticReset([] {
     PopupNavigationController::AllowBackButton = true;
+    PopupNavigationController::BootRunning = false;
     Shared().allClosed.Clear();
     Shared().anyOpened.Clear();
 });
@@ -40,6 +41,7 @@ const bool kResetsRegistered = engine::RegisterStaticReset([] {
 }  // namespace
 
 bool PopupNavigationController::AllowBackButton = true;
+bool PopupNavigationController::BootRunning = false;
 
 PopupNavigationController::AllPopupsClosedDelegate& PopupNavigationController::OnAllPopupsClosed() {
     return Shared().allClosed;
@@ -77,6 +79,7 @@ void PopupNavigationController::HandleBackKey() {
         PopNavigationItem();
         return;
     }
+    if (BootRunning) return;
     auto* exitPopup = GetPopup<ConfirmationPopup>("AppExitPopup");
     if (!exitPopup) return;
     exitPopup->SetOnAccept([] {

@@ -34,6 +34,9 @@ class PopupNavigationController final : public VarnoxToolManager {
 
     // The back key is handled while this holds (true at the start of every run).
     static bool AllowBackButton;
+    // Set while the boot runs: its screens are not popups, so the back key then only
+    // closes an open popup, and never opens the quit prompt unseen behind them.
+    static bool BootRunning;
     static AllPopupsClosedDelegate& OnAllPopupsClosed();
     static AllPopupsClosedDelegate& OnAnyPopupOpened();
 
