@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
+#include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "engine/core/NumberText.h"
 
@@ -42,9 +44,11 @@ std::optional<Options> CommandLine::Parse(int argc, char** argv, bool& helpOnly)
     Options o;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
+        // An option's value is the next argument, unless that is another option:
+        // "--data-dir --headless" lacks its folder rather than naming one "--headless".
         auto value = [&](const char* name) -> const char* {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "tofflins: %s needs a value\n", name);
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) {
+                std::fprintf(stderr, "tofflins: %s needs a value\n%s", name, kUsage);
                 return nullptr;
             }
             return argv[++i];
@@ -65,7 +69,7 @@ std::optional<Options> CommandLine::Parse(int argc, char** argv, bool& helpOnly)
         } else if (arg == "--seconds") {
             const char* v = value("--seconds");
             auto s = v ? engine::NumberText::ParseDouble(v) : std::nullopt;
-            if (!s || *s < 0) {
+            if (!s || !std::isfinite(*s) || *s < 0) {
                 std::fprintf(stderr, "tofflins: --seconds takes a number of seconds\n");
                 return std::nullopt;
             }

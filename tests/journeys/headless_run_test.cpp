@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/prefs/PrefsStore.h"
@@ -18,7 +19,9 @@ std::string Binary() {
 }
 
 int RunBinary(const std::string& args) {
-    int status = std::system((tofflins::test::LocalServicesEnvironment() + Binary() + " " + args + " >/dev/null 2>&1").c_str());
+    int status = std::system(
+        (tofflins::test::LocalServicesEnvironment() + Binary() + " " + args + " >/dev/null 2>&1")
+            .c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -34,6 +37,23 @@ TEST(HeadlessRun, RefusesABadCommandLine) {
     EXPECT_EQ(RunBinary("--frames many"), 2);
     EXPECT_EQ(RunBinary("--no-such-flag"), 2);
     EXPECT_EQ(RunBinary("--help"), 0);
+}
+
+// A run that would never end, and an option that would take the next option as
+// its value, are refused with the usage error before anything is made.
+TEST(HeadlessRun, RefusesEndlessRunsAndOptionsAsValues) {
+    tofflins::test::TempDir dir;
+    std::string in = "cd " + dir.path().string() + " && ";
+    for (const char* args : {"--headless --seconds nan", "--headless --seconds inf",
+                             "--headless --seconds -nan", "--headless --data-dir --headless",
+                             "--headless --frames --seconds 1", "--headless --screenshot --size"}) {
+        SCOPED_TRACE(args);
+        int status = std::system((in + tofflins::test::LocalServicesEnvironment() + Binary() + " " +
+                                  args + " >/dev/null 2>&1")
+                                     .c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "no folder named after an option";
 }
 
 }  // namespace
