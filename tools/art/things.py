@@ -1268,8 +1268,9 @@ def draw_splash(w, h):
     H = 1080 * h / w
     scene_sky(p, 1080, H, rgb("#ffd9ec"), rgb("#cfe8ff"))
     for k in range(26):
-        x = (k * 173) % 1040 + 20
-        y = (k * 311) % int(H)
+        # A low-discrepancy scatter: even cover, no rows or columns.
+        x = ((k * 0.6180339887) % 1) * 1040 + 20
+        y = ((k * 0.7548776662 + 0.3) % 1) * H
         if k % 3 == 0:
             p.heart(x, y, 28)
         elif k % 3 == 1:
