@@ -13,6 +13,7 @@
 #include "content/prefabs/UiParts.h"
 #include "content/prefabs/WidgetPrefabs.h"
 #include "content/scenes/SceneShell.h"
+#include "content/scenes/SceneTutorials.h"
 #include "content/scenes/Scenes.h"
 #include "dressup/editor/ControlJuegoItems.h"
 #include "dressup/wardrobe/ItemDisplayController.h"
@@ -112,7 +113,7 @@ GameObject* BuildBubble(engine::Scene& scene, const std::string& name,
     body->SetBounciness(1);
     body->SetFriction(0);
     body->SetFreezeRotation(true);
-    body->SetMass(0.1f);  // a push of up to 5 gives a drift of about a unit a second
+    body->SetMass(0.4f);  // a push of up to 5 gives a slow drift, a quarter unit a second
     root->AddComponent<Burbuja>();
     return root;
 }
@@ -262,13 +263,17 @@ void BuildGamePanel(engine::Scene& scene, GameObject* canvas, Game& game) {
 
     GameObject* spawnerObject = UiParts::Box(scene, "Spawner", canvas, kAreaCentre, {10, 10});
     auto* spawner = spawnerObject->AddComponent<SpawnerBurbujas>();
+    // The spawn rectangle's markers sit beside the spawner: everything below
+    // it is a bubble, cleared with each cycle.
     const float insetW = halfW - kBubbleSize / 2 - 10, insetH = halfH - kBubbleSize / 2 - 10;
-    spawner->_limiteArriba = UiParts::Box(scene, "SpawnArriba", spawnerObject, {0, insetH}, {1, 1});
-    spawner->_limiteAbajo = UiParts::Box(scene, "SpawnAbajo", spawnerObject, {0, -insetH}, {1, 1});
-    spawner->_limiteIzquierda =
-        UiParts::Box(scene, "SpawnIzquierda", spawnerObject, {-insetW, 0}, {1, 1});
-    spawner->_limiteDerecha =
-        UiParts::Box(scene, "SpawnDerecha", spawnerObject, {insetW, 0}, {1, 1});
+    auto marker = [&](const char* name, Vector2 offset) {
+        return UiParts::Box(scene, name, panel,
+                            {kAreaCentre.x + offset.x, kAreaCentre.y + offset.y}, {1, 1});
+    };
+    spawner->_limiteArriba = marker("SpawnArriba", {0, insetH});
+    spawner->_limiteAbajo = marker("SpawnAbajo", {0, -insetH});
+    spawner->_limiteIzquierda = marker("SpawnIzquierda", {-insetW, 0});
+    spawner->_limiteDerecha = marker("SpawnDerecha", {insetW, 0});
     auto* kinds = scene.CreateObject("BurbujasController")->AddComponent<BurbujasController>();
     for (const std::string& world : kWorlds)
         for (int k = 0; k < kKindsPerWorld; ++k) kinds->_burbujas.push_back(KindPrefab(world, k));
@@ -311,11 +316,11 @@ void BuildMenu(engine::Scene& scene, GameObject* canvas, Game& game,
                SceneGameManager* switcher) {
     GameObject* menu = UiParts::Box(scene, "PanelMenuMinijuego", canvas, {0, -850}, {1080, 180});
     game.ui->_panelMenuMinijuego = menu;
-    auto* worlds = Control(scene, "BtnMundos", menu, {-340, 0}, {300, 130}, "",
+    auto* worlds = Control(scene, "BtnMundos", menu, {-390, 0}, {260, 130}, "",
                            On(game.ui, [](auto& ui) { ui.AbrirPanelSeleccionarMundo(); }));
     UiParts::LocalizedLabel(UiParts::Fill(scene, "Texto", worlds->gameObject()), "GAMEPLAY_UI_4",
                             44);
-    auto* wardrobeButton = Control(scene, "BtnVestrel", menu, {0, 0}, {300, 130}, "",
+    auto* wardrobeButton = Control(scene, "BtnVestrel", menu, {-120, 0}, {240, 130}, "",
                                    [w = engine::Ref<VESTREL::VestrelPresenter>(wardrobe),
                                     panel = engine::Ref<GameObject>(wardrobePanel)] {
                                        if (panel) panel->SetActive(true);
@@ -323,7 +328,12 @@ void BuildMenu(engine::Scene& scene, GameObject* canvas, Game& game,
                                    });
     wardrobe->VestrelBtnText =
         UiParts::Label(UiParts::Fill(scene, "Contador", wardrobeButton->gameObject()), "", 44);
-    Control(scene, "BtnDressUp", menu, {340, 0}, {300, 130}, "<",
+    // The balloon game is reached from here.
+    auto* balloons = Control(scene, "BtnGlobos", menu, {130, 0}, {220, 130}, "",
+                             On(switcher, [](auto& s) { s.LoadNextScene(kBalloonScene); }));
+    Picture(scene, "Globo", balloons->gameObject(), {0, 0}, {80, 100}, UiParts::kLight,
+            "Sprites/Globos/globo_0");
+    Control(scene, "BtnDressUp", menu, {390, 0}, {240, 130}, "<",
             On(switcher, [](auto& s) { s.AbrirEscenaDressup(); }));
 }
 
@@ -334,7 +344,7 @@ void BuildCountdown(engine::Scene& scene, GameObject* canvas, Game& game) {
     game.ui->_ProgressBarCountDown = UiParts::Bar(scene, barObject);
     game.ui->_ProgressBarCountDownText =
         Label(scene, "ProgressBarCountDownText", panel, {0, 20}, {400, 100}, "01:00", 72);
-    Control(scene, "BtnVideo", panel, {-200, -150}, {340, 130}, "Video",
+    Control(scene, "BtnVideo", panel, {-200, -150}, {340, 130}, "\u25B6",
             On(game.awake, [](auto& a) { a.verAd(); }));
     Control(scene, "BtnEstrellas", panel, {200, -150}, {340, 130},
             std::to_string(kRestPriceInStars),
@@ -469,7 +479,9 @@ GameObject* BuildWardrobe(engine::Scene& scene, GameObject* canvas, Game& game,
                           VESTREL::VestrelPresenter*& presenter) {
     GameObject* panel = UiParts::Fill(scene, "PanelVestrel", canvas);
     UiParts::Picture(panel, {1, 1, 1, 0.95f}, true);
-    presenter = panel->AddComponent<VESTREL::VestrelPresenter>();
+    // The presenter stays awake while the panel is closed: the wardrobe
+    // button's counter is there from the start.
+    presenter = scene.CreateObject("Vestrel", canvas)->AddComponent<VESTREL::VestrelPresenter>();
     presenter->VestrelPanelText = Label(scene, "Coleccion", panel, {0, 760}, {900, 100}, "", 56);
     for (int i = 0; i < kWardrobeSlots; ++i) {
         GameObject* slot = UiParts::Box(scene, "Slot" + std::to_string(i), panel,
@@ -557,6 +569,7 @@ void BuildGameplayLoopScene(engine::Scene& scene) {
         ->Find("PanelMenuMinijuego")
         ->SetSiblingIndex(gamePanel->GetSiblingIndex() + 1);
     Shell::EventSystem(scene);
+    AddBubbleTutorial(scene);
 }
 
 void RegisterBubblePrefabs() {

@@ -1,9 +1,14 @@
 #include "games/bubbles/GameplayManager.h"
 
+#include <algorithm>
+#include <string>
+
 #include "data/DatabaseManager.h"
 #include "data/records/CoinType.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Camera.h"
@@ -34,6 +39,37 @@ bool ToqueNuevoFueraDeLaInterfaz() {
 const engine::ui::Image* ImagenDelPrimerHijo(engine::GameObject* object) {
     if (!object || object->transform()->childCount() == 0) return nullptr;
     return object->transform()->GetChild(0)->gameObject()->GetComponent<engine::ui::Image>();
+}
+
+// Where the bubbles of the target's kind and the currency bubbles are, as
+// fractions of the screen from its top-left corner, for testers who play a
+// round by hand or by script.
+void LogBurbujas(SpawnerBurbujas* spawner, engine::GameObject* objetivo) {
+    engine::Camera* camera = engine::Camera::main();
+    const engine::ui::Image* target = ImagenDelPrimerHijo(objetivo);
+    if (!spawner || !camera || !target || !target->sprite) return;
+    std::string targets, coins;
+    auto fraction = [camera](engine::GameObject* bubble) {
+        engine::Vector3 s = camera->WorldToScreenPoint(bubble->transform()->position());
+        float w = static_cast<float>(std::max(1, engine::Screen::width()));
+        float h = static_cast<float>(std::max(1, engine::Screen::height()));
+        return " " + engine::NumberText::FormatFixed(s.x / w, 3) + "," +
+               engine::NumberText::FormatFixed(1 - s.y / h, 3);
+    };
+    for (engine::Transform* child : spawner->transform()->children()) {
+        engine::GameObject* bubble = child->gameObject();
+        auto* collider = bubble->GetComponent<engine::physics::Collider2D>();
+        if (!collider || !collider->enabled()) continue;  // popping
+        if (bubble->tag == "Coin") {
+            coins += fraction(bubble);
+            continue;
+        }
+        const engine::ui::Image* kind = ImagenDelPrimerHijo(bubble);
+        if (kind && kind->sprite && kind->sprite->name == target->sprite->name)
+            targets += fraction(bubble);
+    }
+    engine::Log::Info("Burbujas objetivo:" + targets);
+    engine::Log::Info("Burbujas de moneda:" + coins);
 }
 
 }  // namespace
@@ -83,6 +119,7 @@ void GameplayManager::EsperarInicio() {
         objetivo->_burbujas = spawner->ObtenerBurbujasSpawneadas();
         objetivo->EstablecerObjetivo();
     }
+    LogBurbujas(spawner, _objetivo.get());
 }
 
 void GameplayManager::Jugar() {
@@ -133,6 +170,8 @@ void GameplayManager::DeterminarTipoDeBurbujaGolpeada(const engine::physics::Ray
         }
         if (spawner && spawner->CantidadObjetivosActuales() == 0)
             Invoke("NuevoCicloSpawn", kNuevoCicloSegundos, [this] { NuevoCicloSpawn(); });
+        else
+            LogBurbujas(spawner, _objetivo.get());
         return;
     }
     if (tapped->tag == "Coin" || tapped->tag == "Diamond") {
@@ -143,6 +182,7 @@ void GameplayManager::DeterminarTipoDeBurbujaGolpeada(const engine::physics::Ray
             ui->ColocarGanancia({at.x, at.y}, tapped->tag == "Coin" ? CoinType::StandardCurrency
                                                                     : CoinType::PremiumCurrency);
         }
+        LogBurbujas(_spawner.get(), _objetivo.get());
         return;
     }
     if (audio) audio->sonidoBurbujaErronea();
@@ -157,6 +197,7 @@ void GameplayManager::NuevoCicloSpawn() {
         objetivo->_burbujas = spawner->ObtenerBurbujasSpawneadas();
         objetivo->EstablecerObjetivo();
     }
+    LogBurbujas(spawner, _objetivo.get());
 }
 
 void GameplayManager::FinalizarJuego() {

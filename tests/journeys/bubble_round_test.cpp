@@ -118,4 +118,29 @@ TEST_F(BubbleRound, TheWorldRestsSixtySecondsAfterAGame) {
     EXPECT_FALSE(AwakeManager::Instance()->IsWaitTime()) << "60001 ms is";
 }
 
+TEST_F(BubbleRound, CyclesGrowToEightOfEachKindAndEveryBubbleIsPlacedInTheArea) {
+    OpenBubbleGame();
+    Touch(ScreenOf(Spawner()->transform()->position()));
+    engine::Vector3 low = Find("Canvas/PanelGameplay/SpawnAbajo")->transform()->position();
+    engine::Vector3 left = Find("Canvas/PanelGameplay/SpawnIzquierda")->transform()->position();
+    for (int cycle = 1; cycle <= 10; ++cycle) {
+        SCOPED_TRACE(cycle);
+        int n = std::min(cycle, 8);
+        if (cycle > 1) Game()->NuevoCicloSpawn();
+        // Even a crowded area gets every bubble: the cycle can always end.
+        EXPECT_EQ(Spawner()->ObtenerBurbujasSpawneadas().size(), static_cast<size_t>(3 * n));
+        EXPECT_EQ(Spawner()->CantidadObjetivosActuales(), n);
+        for (const auto& bubble : Spawner()->ObtenerBurbujasSpawneadas()) {
+            engine::Vector3 at = bubble->transform()->position();
+            EXPECT_GE(at.x, left.x - 1e-3);
+            EXPECT_LE(at.x, -left.x + 1e-3);
+            EXPECT_GE(at.y, low.y - 1e-3);
+        }
+        StepFrames(1);  // the last cycle's bubbles go at the end of the frame
+        EXPECT_EQ(TargetBubbles().size(), static_cast<size_t>(n));
+        // Clearing the targets' count by hand stands for popping them all.
+        Spawner()->CantidadObjetivosActuales(0);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,37 @@
+# A bubble round played in the window: from the dress-up scene to the bubble
+# game, a tap to start, then taps on the target bubbles and the heart bubbles
+# at the screen positions the game logs for testers, until the timer ends;
+# the hearts caught are in the stored wallet afterwards.
+set -u
+source "$XPLAY_LIB"
+xplay_start --size 540x960
+xplay_boot
+hearts_before=$(xplay_pref CollectionN | python3 "$(dirname "$0")/tools/wallet.py" GoldenCatCoin)
+xplay_click 0.5 0.712            # the dress-up start screen: the bubble game
+sleep 3
+xplay_click 0.5 0.55             # tap to start
+xplay_wait_log "Burbujas objetivo:" 10
+
+# Positions as "fx,fy" fractions, from the last line that starts with $1.
+positions() { grep -F "$1" "$XPLAY_DATA/tofflins.log" | tail -n 1 | sed "s/.*$1//"; }
+end=$((SECONDS + 40))
+while [ $SECONDS -lt $end ]; do
+  [ -f "$XPLAY_DATA/analytics.jsonl" ] && grep -q Minigame_finished "$XPLAY_DATA/analytics.jsonl" && break
+  for list in "Burbujas de moneda:" "Burbujas objetivo:"; do
+    first=$(positions "$list" | awk '{print $1}')
+    [ -n "$first" ] && xplay_click "${first%,*}" "${first#*,}"
+  done
+done
+grep -q Minigame_finished "$XPLAY_DATA/analytics.jsonl" || xplay_fail "the round never ended"
+sleep 1
+xplay_click 0.5 0.51             # the reward panel's gift box or chest, when a gift was won
+sleep 3
+shot=$XPLAY_DATA/bubbles.ppm
+xplay_grab "$shot"
+xplay_stop
+[ "$XPLAY_RC" = 0 ] || { echo "the game exited with $XPLAY_RC"; exit 1; }
+taps=$(grep -c "Burbujas de moneda:" "$XPLAY_DATA/tofflins.log")
+hearts_after=$(xplay_pref CollectionN | python3 "$(dirname "$0")/tools/wallet.py" GoldenCatCoin)
+echo "hearts $hearts_before -> $hearts_after after $taps logged taps and cycles"
+python3 -c "import sys; sys.exit(0 if float('$hearts_after') > float('$hearts_before') else 1)" \
+  || { echo "no hearts were paid"; exit 1; }
