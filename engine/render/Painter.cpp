@@ -18,6 +18,17 @@ float Span(const Quad& q) {
     return std::max(q.u.Magnitude(), q.v.Magnitude());
 }
 
+// The pixel edge where a pixel's centre starts to count as inside (centres at x + 0.5).
+float PixelEdge(float v) {
+    return std::ceil(v - 0.5f);
+}
+
+// An upright rectangle's corners moved to the pixel edges whose pixels' centres it covers,
+// so every renderer fills exactly those pixels (and pictures stay sharp at their size).
+void SnapUpright(Polygon& p) {
+    for (Vector2& c : p) c = {PixelEdge(c.x), PixelEdge(c.y)};
+}
+
 bool Upright(const Polygon& p) {
     for (size_t i = 0; i < p.size(); ++i) {
         Vector2 a = p[i], b = p[(i + 1) % p.size()];
@@ -97,6 +108,8 @@ void Painter::Fill(const Quad& quad, Color color, const ShapeIn& shape) {
     if (bytes.a == 0) return;
     std::vector<Polygon> regions = Regions(quad, shape);
     if (regions.empty()) return;
+    for (Polygon& region : regions)
+        if (region.size() == 4 && Upright(region)) SnapUpright(region);
     AddFans(list_.Triangles(0, false, nullptr), regions, bytes, nullptr, nullptr);
 }
 
@@ -132,7 +145,9 @@ bool Painter::CopyUpright(const Polygon& region, const QuadInverse& inverse,
     if (x1 <= x0 || y1 <= y0) return false;
     DrawCopy copy;
     copy.source = {x0, y0, x1 - x0, y1 - y0};
-    copy.target = {left, top, right - left, bottom - top};
+    float x0e = PixelEdge(left), y0e = PixelEdge(top);
+    copy.target = {x0e, y0e, PixelEdge(right) - x0e, PixelEdge(bottom) - y0e};
+    if (copy.target.w <= 0 || copy.target.h <= 0) return true;  // covers no pixel centre
     int flip = SDL_FLIP_NONE;
     if (a.x > b.x) flip |= SDL_FLIP_HORIZONTAL;
     if (a.y > b.y) flip |= SDL_FLIP_VERTICAL;
