@@ -1,5 +1,7 @@
 #include "content/scenes/DressUpEditor.h"
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -156,13 +158,64 @@ GameObject* OptionScroll(engine::Scene& scene, const std::string& name, GameObje
     return container;
 }
 
+// Where the art draws each category on the rig's canvas ([x, y, w, h] from the
+// top-left), so an option button can show the item large instead of the
+// whole canvas.
+struct Region {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+const std::map<std::string, Region>& Regions() {
+    static const std::map<std::string, Region> regions = [] {
+        std::map<std::string, Region> out;
+        auto json = engine::Resources::LoadJson("Sprites/Rig");
+        if (!json || !(*json)["regions"].is_object()) return out;
+        for (auto it = (*json)["regions"].begin(); it != (*json)["regions"].end(); ++it) {
+            const auto& r = it.value();
+            if (r.is_array() && r.size() == 4 && r[2].get<float>() > 0 && r[3].get<float>() > 0)
+                out[it.key()] = {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(),
+                                 r[3].get<float>()};
+        }
+        return out;
+    }();
+    return regions;
+}
+
+// Shows only the category's region of the item's picture on its button, so
+// the item fills the button instead of being a speck on the whole canvas.
+void FrameOption(GameObject* boton, const std::string& categoria) {
+    auto* image = boton->GetComponent<engine::ui::Image>();
+    if (!image) return;
+    image->preserveAspect = true;
+    auto found = Regions().find(categoria);
+    const SpritePtr& sprite = image->sprite;
+    if (found == Regions().end() || !sprite || !sprite->texture) return;
+    static std::map<const engine::ui::Sprite*, SpritePtr> framed;
+    if (auto hit = framed.find(sprite.get());
+        hit != framed.end() && hit->second->texture == sprite->texture) {
+        image->sprite = hit->second;
+        return;
+    }
+    const Region& r = found->second;
+    Vector2 canvas = Shape().canvas;
+    float sx = sprite->rect.width / canvas.x, sy = sprite->rect.height / canvas.y;
+    engine::ui::Rect part{sprite->rect.x + r.x * sx,
+                          sprite->rect.y + sprite->rect.height - (r.y + r.h) * sy, r.w * sx,
+                          r.h * sy};
+    SpritePtr view =
+        engine::ui::Sprite::Create(sprite->texture, part, {0.5f, 0.5f}, sprite->pixelsPerUnit);
+    view->name = sprite->name;
+    framed[sprite.get()] = view;
+    image->sprite = view;
+}
+
 // A plain option button: an object whose child button carries the item's picture.
 GameObject* OptionButton(GameObject* parent, bool purchasable) {
     engine::Scene& scene = *parent->scene();
     GameObject* root = UiParts::Box(scene, "panel", parent, {0, 0}, {150, 150});
+    UiParts::Picture(root, UiParts::kLight);
     GameObject* child = UiParts::Fill(scene, "Boton", root);
     UiParts::Button(child, kWhite)->targetGraphic = child->GetComponent<engine::ui::Image>();
-    child->GetComponent<engine::ui::Image>()->preserveAspect = true;
     if (purchasable) {
         GameObject* badge = UiParts::Box(scene, "Compra", root, {50, 50}, {56, 56});
         UiParts::Picture(badge, kWhite);
@@ -253,6 +306,7 @@ GameObject* BuildDressUpEditor(engine::Scene& scene, GameObject* canvas) {
     auto* pool = scene.CreateObject("ObjetPooler")->AddComponent<ObjetPooler>();
     pool->pooledObject = [](GameObject* parent) { return OptionButton(parent, false); };
     pool->pooledObjectCompra = [](GameObject* parent) { return OptionButton(parent, true); };
+    cj->presentarBoton = FrameOption;
     auto life = cj->Lifetime();
     auto shellLife = shell->Lifetime();
 

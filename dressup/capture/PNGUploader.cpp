@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "engine/core/Screen.h"
 #include "engine/image/JpgCodec.h"
 #include "engine/io/DataFolder.h"

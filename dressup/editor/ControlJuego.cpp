@@ -225,6 +225,7 @@ void ControlJuego::cargarElementosTema(const std::string& categoria) {
             primero->name = nombre;
             boton->gameObject()->name = nombre;
             boton->onClick.RemoveAllListeners();
+            if (presentarBoton) presentarBoton(boton->gameObject(), "");
         };
         if (categoria == "fondo") {
             nombrar("fondo_none");
@@ -307,6 +308,7 @@ void ControlJuego::ponerElementoTema(const std::string& categoria, int i, TipoIt
     boton->gameObject()->name = item;
     boton->onClick.RemoveAllListeners();
     PonerSprite(boton->gameObject(), sprite);
+    if (presentarBoton) presentarBoton(boton->gameObject(), categoria);
 
     if (plano) {
         if (Categorias::EsUnaCategoriaDrag(categoria))

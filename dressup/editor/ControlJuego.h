@@ -77,6 +77,9 @@ public:
     // Entries of the editor's and of the room's list of saved characters.
     Template entradaPersonajeEditor;
     Template entradaPersonajeEscena;
+    // Frames an option button's picture for its category (the scene knows where
+    // each category is drawn on the rig's canvas); none leaves it as it is.
+    std::function<void(engine::GameObject* boton, const std::string& categoria)> presentarBoton;
     // The room's character rig, sticker and text box.
     Template plantillaPersonaje;
     Template plantillaSticker;
