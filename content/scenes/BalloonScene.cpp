@@ -47,7 +47,7 @@ constexpr const char* kCoinItem = "Globos/Coin";
 constexpr const char* kDiamondItem = "Globos/Diamond";
 constexpr const char* kFlameItem = "Globos/Flame";
 constexpr int kBalloons = 3;
-constexpr float kGameSeconds = 40;
+constexpr float kGameSeconds = 30;
 constexpr float kItemSize = 110;
 
 engine::ui::SpritePtr Sprite(const std::string& path) {

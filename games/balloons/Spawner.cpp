@@ -1,7 +1,12 @@
 #include "games/balloons/Spawner.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/scene/Camera.h"
 #include "games/balloons/Item.h"
 #include "games/balloons/ObjectPool.h"
 
@@ -29,6 +34,13 @@ void Spawner::Lanzar(engine::GameObject* object) {
     Item* item = object->GetComponent<Item>();
     if (item && !item->CalcularStartPosition()) return;
     object->SetActive(true);
+    // Where it falls, as a fraction of the screen's width, for testers.
+    if (engine::Camera* camera = engine::Camera::main()) {
+        float x = camera->WorldToScreenPoint(object->transform()->position()).x;
+        float width = static_cast<float>(std::max(1, engine::Screen::width()));
+        engine::Log::Info("Cae " + object->tag +
+                          " en x=" + engine::NumberText::FormatFixed(x / width, 3));
+    }
 }
 
 engine::Routine Spawner::SpawnCoins() {
