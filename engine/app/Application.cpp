@@ -15,6 +15,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/threads/MainThreadQueue.h"
 #include "engine/ui/UiSystems.h"
@@ -38,6 +39,9 @@ Application::Application(ApplicationOptions options) {
     dataDir_ = DataFolder::Root();
     if (options.logToFile) {
         logFile_ = std::make_shared<FileLogSink>((dataDir_ / "tofflins.log").string());
+        // One line marks where each run begins.
+        logFile_->Write(LogLevel::Info,
+                        "start " + Resources::LoadText("GameVersion").value_or("(no version)"));
         Log::AddSink(logFile_);
     }
     previousClock_ = WallClock::Current();

@@ -1,7 +1,9 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace engine {
 
@@ -73,8 +75,33 @@ void Log::SetStderrEnabled(bool enabled) {
     state.stderrEnabled = enabled;
 }
 
-FileLogSink::FileLogSink(const std::string& path) {
+FileLogSink::FileLogSink(const std::string& path, long maxBytes)
+    : path_(path), maxBytes_(maxBytes) {
     file_ = std::fopen(path.c_str(), "a");
+    RotateIfFull();
+}
+
+std::string FileLogSink::IsoNow() {
+    using namespace std::chrono;
+    auto now = system_clock::now();
+    std::time_t seconds = system_clock::to_time_t(now);
+    long millis =
+        static_cast<long>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03ldZ", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, millis);
+    return text;
+}
+
+void FileLogSink::RotateIfFull() {
+    if (!file_ || maxBytes_ <= 0 || std::ftell(file_) < maxBytes_) return;
+    std::fclose(file_);
+    std::string older = path_ + ".1";
+    std::remove(older.c_str());
+    std::rename(path_.c_str(), older.c_str());
+    file_ = std::fopen(path_.c_str(), "a");
 }
 
 FileLogSink::~FileLogSink() {
@@ -82,11 +109,12 @@ FileLogSink::~FileLogSink() {
 }
 
 void FileLogSink::Write(LogLevel level, std::string_view message) {
-    if (!file_) return;
     std::lock_guard lock(mutex_);
-    std::fprintf(file_, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(message.size()),
-                 message.data());
+    if (!file_) return;
+    std::fprintf(file_, "%s [%s] %.*s\n", IsoNow().c_str(), LogLevelName(level),
+                 static_cast<int>(message.size()), message.data());
     std::fflush(file_);
+    RotateIfFull();
 }
 
 void CaptureSink::Write(LogLevel level, std::string_view message) {

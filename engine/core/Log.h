@@ -35,15 +35,27 @@ public:
 };
 
 // Appends every line to a file (the data folder's log).
+// Appends "<UTC time, ISO 8601> [level] message" lines to a file. Past
+// `maxBytes` the file becomes "<path>.1" (replacing an older one) and a new
+// file is started, so the log stays bounded.
 class FileLogSink : public LogSink {
 public:
-    explicit FileLogSink(const std::string& path);
+    static constexpr long kDefaultMaxBytes = 4L * 1024 * 1024;
+
+    explicit FileLogSink(const std::string& path, long maxBytes = kDefaultMaxBytes);
     ~FileLogSink() override;
     void Write(LogLevel level, std::string_view message) override;
     bool IsOpen() const { return file_ != nullptr; }
 
+    // "2026-12-26T21:30:05.123Z"
+    static std::string IsoNow();
+
 private:
+    void RotateIfFull();
+
     std::mutex mutex_;
+    std::string path_;
+    long maxBytes_;
     std::FILE* file_ = nullptr;
 };
 
