@@ -1,6 +1,7 @@
 // Registers the currency and progression prefabs under their paths.
 
 #include "content/prefabs/ProgressionPrefabs.h"
+
 #include "engine/scene/Prefabs.h"
 
 namespace content::prefabs {

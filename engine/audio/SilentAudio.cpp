@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Time.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/StaticReset.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 

@@ -14,7 +14,7 @@
 namespace engine {
 
 class CustomNumberFormat {
-  public:
+public:
     // `value` already holds the digits the type keeps (15 for double, 7 for float).
     static std::string Format(DecimalDigits value, std::string_view pattern);
 };

@@ -24,7 +24,7 @@ enum class DateTimeKind { Unspecified = 0, Utc = 1, Local = 2 };
 enum class DayOfWeek { Sunday = 0, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
 class DateTime {
-  public:
+public:
     static constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
     static constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
@@ -108,7 +108,7 @@ class DateTime {
     static std::optional<DateTime> TryParse(std::string_view text);
     static std::optional<DateTime> TryParseExact(std::string_view text, std::string_view format);
 
-  private:
+private:
     int64_t ticks_ = 0;
     DateTimeKind kind_ = DateTimeKind::Unspecified;
 };

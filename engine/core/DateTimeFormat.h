@@ -18,7 +18,7 @@
 namespace engine {
 
 class DateTimeFormat {
-  public:
+public:
     static constexpr std::string_view kGeneralPattern = "yyyy-MM-dd HH:mm:ss.fffffff";
 
     static std::string General(const DateTime& value);

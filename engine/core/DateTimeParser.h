@@ -21,7 +21,7 @@
 namespace engine {
 
 class DateTimeParser {
-  public:
+public:
     static std::optional<DateTime> Parse(std::string_view text);
     static std::optional<DateTime> ParseExact(std::string_view text, std::string_view format);
 };

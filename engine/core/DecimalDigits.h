@@ -29,7 +29,7 @@ struct DecimalDigits {
     std::string IntegerDigits() const;
     std::string FractionDigits(int count) const;  // exactly `count`, zero-padded
 
-  private:
+private:
     void KeepDigits(int keep);
     void Trim();
 };

@@ -18,7 +18,7 @@
 namespace engine {
 
 class Guid {
-  public:
+public:
     using Bytes = std::array<uint8_t, 16>;
 
     constexpr Guid() = default;
@@ -43,7 +43,7 @@ class Guid {
     constexpr bool operator==(const Guid&) const = default;
     constexpr auto operator<=>(const Guid&) const = default;
 
-  private:
+private:
     Bytes bytes_{};
 };
 

@@ -11,7 +11,7 @@
 namespace engine {
 
 class ManualWallClock : public WallClock {
-  public:
+public:
     // Starts at 2024-01-01 00:00:00 UTC with a zero local offset.
     ManualWallClock();
     explicit ManualWallClock(DateTime start, TimeSpan localOffset = TimeSpan::Zero());
@@ -25,7 +25,7 @@ class ManualWallClock : public WallClock {
     void SetUtcTicks(int64_t ticks) { utcTicks_.store(ticks); }
     void SetLocalOffset(TimeSpan offset) { offsetTicks_.store(offset.Ticks()); }
 
-  private:
+private:
     std::atomic<int64_t> utcTicks_;
     std::atomic<int64_t> offsetTicks_;
 };

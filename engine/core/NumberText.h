@@ -28,7 +28,7 @@
 namespace engine {
 
 class NumberText {
-  public:
+public:
     static std::string FormatInt(int64_t value);
     static std::string FormatUInt(uint64_t value);
     static std::string FormatDouble(double value);

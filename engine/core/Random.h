@@ -10,7 +10,7 @@
 namespace engine {
 
 class Random {
-  public:
+public:
     static void SetSeed(uint64_t seed);
     // [min, max); with min > max the range runs (max, min]; min when equal.
     static int Range(int minInclusive, int maxExclusive);

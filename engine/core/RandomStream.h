@@ -9,7 +9,7 @@
 namespace engine {
 
 class RandomStream {
-  public:
+public:
     RandomStream();  // seeded from the system's random device
     explicit RandomStream(uint64_t seed);
 
@@ -27,7 +27,7 @@ class RandomStream {
     // [min, max], both ends included, in either order.
     float Range(float minInclusive, float maxInclusive);
 
-  private:
+private:
     int Between(int64_t low, int64_t highExclusive);
     uint64_t NextLocked();
     uint64_t BelowLocked(uint64_t bound);  // uniform in [0, bound), bound > 0

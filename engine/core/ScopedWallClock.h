@@ -9,7 +9,7 @@
 namespace engine {
 
 class ScopedWallClock {
-  public:
+public:
     explicit ScopedWallClock(std::shared_ptr<WallClock> clock) : previous_(WallClock::Current()) {
         WallClock::SetCurrent(std::move(clock));
     }
@@ -17,7 +17,7 @@ class ScopedWallClock {
     ScopedWallClock(const ScopedWallClock&) = delete;
     ScopedWallClock& operator=(const ScopedWallClock&) = delete;
 
-  private:
+private:
     std::shared_ptr<WallClock> previous_;
 };
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 class SystemWallClock : public WallClock {
-  public:
+public:
     int64_t UtcTicks() override;
     int64_t LocalOffsetTicks() override;
     int64_t LocalOffsetTicksAt(int64_t utcTicks) override;

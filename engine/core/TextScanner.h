@@ -8,7 +8,7 @@
 namespace engine {
 
 class TextScanner {
-  public:
+public:
     explicit TextScanner(std::string_view text) : text_(text) {}
 
     // The runtime's number white space: blank, tab, line feed, vertical tab, form feed, return.
@@ -67,7 +67,7 @@ class TextScanner {
         return true;
     }
 
-  private:
+private:
     std::string_view text_;
     size_t pos_ = 0;
 };

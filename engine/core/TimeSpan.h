@@ -14,7 +14,7 @@
 namespace engine {
 
 class TimeSpan {
-  public:
+public:
     static constexpr int64_t TicksPerMillisecond = 10'000;
     static constexpr int64_t TicksPerSecond = 10'000'000;
     static constexpr int64_t TicksPerMinute = 600'000'000;
@@ -77,7 +77,7 @@ class TimeSpan {
     // [ws][-]{ d | [d.]h:m[:s[.f]] | d:h:m:s[.f] }[ws]; nullopt on bad text.
     static std::optional<TimeSpan> TryParse(std::string_view text);
 
-  private:
+private:
     int64_t ticks_ = 0;
 };
 

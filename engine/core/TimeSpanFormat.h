@@ -10,7 +10,7 @@
 namespace engine {
 
 class TimeSpanFormat {
-  public:
+public:
     // "c": [-][d.]hh:mm:ss[.fffffff]
     static std::string Constant(TimeSpan value);
     // "g": [-][d:]h:mm:ss[.FFFFFFF]

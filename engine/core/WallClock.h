@@ -9,7 +9,7 @@
 namespace engine {
 
 class WallClock {
-  public:
+public:
     virtual ~WallClock() = default;
     virtual int64_t UtcTicks() = 0;
     // The local offset in force now.

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "engine/core/Time.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 

@@ -75,8 +75,7 @@ void EventSystem::Process() {
     if (BaseInputModule* module = currentInputModule()) module->Process();
 }
 
-void EventSystem::Awake() {
-}
+void EventSystem::Awake() {}
 
 void EventSystem::OnEnable() {
     auto& all = Enabled();

@@ -17,7 +17,7 @@ namespace Quorlin::VarnoxFramework {
 class VariableBase;
 
 class Collection {
-  public:
+public:
     static constexpr const char* kToDeleteName = "ToDelete";
 
     Collection() = default;
@@ -63,7 +63,7 @@ class Collection {
     std::unordered_map<std::string, engine::Guid> VarsID;
     std::vector<engine::Guid> Vars;
 
-  private:
+private:
     std::unordered_set<engine::Guid> varsSet_;
 };
 

@@ -11,7 +11,7 @@
 namespace Quorlin::VarnoxFramework {
 
 class CollectionController {
-  public:
+public:
     std::vector<Collection> Collections;
     // Run-time index: collection name -> position (the first of a name wins).
     std::unordered_map<std::string, int> CollectionsNames;

@@ -16,7 +16,7 @@
 namespace Quorlin::VarnoxFramework {
 
 class GlobalVars {
-  public:
+public:
     template <class T>
     void Set(const std::string& name, T value) {
         values_.insert_or_assign(name, Entry{std::any(std::move(value)), &TextOf<T>});
@@ -38,7 +38,7 @@ class GlobalVars {
     bool Exist(const std::string& name) const { return values_.contains(name); }
     void Clear() { values_.clear(); }
 
-  private:
+private:
     struct Entry {
         std::any value;
         std::string (*toText)(const std::any&);

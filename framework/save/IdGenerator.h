@@ -8,7 +8,7 @@
 namespace Quorlin::VarnoxFramework {
 
 class IdGenerator {
-  public:
+public:
     static constexpr int64_t baseDateTime = 1000000;
 
     static engine::Guid Generate();

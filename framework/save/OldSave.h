@@ -13,7 +13,7 @@
 namespace Quorlin::VarnoxFramework {
 
 class OldSave {
-  public:
+public:
     static constexpr const char* kFullName = "Quorlin.VarnoxFramework.OldSave";
 
     struct MValue2 {

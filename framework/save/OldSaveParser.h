@@ -11,12 +11,12 @@ namespace Quorlin::VarnoxFramework {
 class SaveController;
 
 class OldSaveParser {
-  public:
+public:
     // False (and nothing taken over) when the legacy text can't be read.
     static bool OnParse(const std::string& legacyText, const OldSave& mapping,
                         SaveController& store);
 
-  private:
+private:
     static void TakeOver(const OldSave& legacy, const OldSave& mapping, SaveController& store);
     static void LogMissing(const char* what, const std::string& collection,
                            const std::string& variable);

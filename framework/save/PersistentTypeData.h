@@ -14,7 +14,7 @@
 namespace Quorlin::VarnoxFramework {
 
 class PersistentTypeData {
-  public:
+public:
     enum class TypeData : int32_t {
         Int = 0,
         Float = 1,

@@ -15,7 +15,7 @@ namespace Quorlin::VarnoxFramework {
 
 template <class T>
 class PersistentVariable {
-  public:
+public:
     PersistentVariable(const std::string& idText, std::string collection, std::string name,
                        T defaultValue)
         : collection(std::move(collection)),
@@ -58,7 +58,7 @@ class PersistentVariable {
     T defaultValue;
     engine::Guid idVariable;
 
-  private:
+private:
     static size_t HashOf(const T& value) {
         if constexpr (std::is_same_v<T, engine::DateTime>) {
             return std::hash<int64_t>{}(value.Ticks());

@@ -12,7 +12,7 @@
 namespace Quorlin::VarnoxFramework {
 
 class SaveDocument {
-  public:
+public:
     // Text values are written with their bytes as they are, except that JSON
     // escapes are added and invalid UTF-8 becomes U+FFFD, so the document
     // always reads back.
@@ -26,7 +26,7 @@ class SaveDocument {
     static std::optional<std::vector<UserVariableBase>> Read(std::string_view text,
                                                              std::string* error = nullptr);
 
-  private:
+private:
     // Writes the text as a JSON string at `dst`, which has room for six
     // bytes per byte of text plus the quotes; returns the end.
     static char* PutString(char* dst, std::string_view text);

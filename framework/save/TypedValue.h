@@ -15,7 +15,7 @@
 namespace Quorlin::VarnoxFramework {
 
 class TypedValue {
-  public:
+public:
     // The text of a value by its own type code.
     template <class T>
     static std::string ToText(const T& value) {
@@ -51,7 +51,7 @@ class TypedValue {
         }
     }
 
-  private:
+private:
     template <class T>
     static std::optional<T> FromJsonText(std::string_view text) {
         if (text.empty()) return T{};

@@ -11,7 +11,7 @@
 namespace Quorlin::VarnoxFramework {
 
 class UserVariableBase {
-  public:
+public:
     UserVariableBase() = default;
     UserVariableBase(std::string idVariable, std::optional<std::string> value);
 

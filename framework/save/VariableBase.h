@@ -26,7 +26,7 @@ namespace Quorlin::VarnoxFramework {
 class Collection;
 
 class VariableBase {
-  public:
+public:
     // Authored fields, in catalogue order.
     std::string idVariable;
     std::string nameVariable;
@@ -124,7 +124,7 @@ class VariableBase {
         engine::Log::Error("Invalid Cast in " + nameVariable + "!!!");
     }
 
-  private:
+private:
     // The stored text or the default text, valid until the next write.
     std::string_view ValueView() const;
     void LogUnreadable(TypeData asked) const;

@@ -14,7 +14,7 @@
 namespace Quorlin::VarnoxFramework {
 
 class VariableValueText {
-  public:
+public:
     // The text form of a value, by its own type.
     static std::string Format(const SimpleValue& value);
 
@@ -38,7 +38,7 @@ class VariableValueText {
         return std::nullopt;
     }
 
-  private:
+private:
     static std::optional<SimpleValue> FromNumber(double number, bool isInteger, TypeData target);
 };
 

@@ -71,7 +71,7 @@ bool IsLowerCaseGuid(const std::string& text) {
 }
 
 class CatalogueAsset : public testing::Test {
-  protected:
+protected:
     void SetUp() override { ASSERT_TRUE(Asset().is_object()) << "asset missing or malformed"; }
 };
 

@@ -22,7 +22,7 @@ DateTime Sample(DateTimeKind kind = DateTimeKind::Unspecified) {
 
 // Every test here reads "now" and local offsets from a manual clock.
 class DateTimeTest : public ::testing::Test {
-  protected:
+protected:
     std::shared_ptr<ManualWallClock> clock_ = std::make_shared<ManualWallClock>(
         DateTime(2024, 1, 31, 23, 30, 0, DateTimeKind::Utc), TimeSpan::FromHours(1));
     ScopedWallClock scoped_{clock_};

@@ -46,7 +46,7 @@ struct SaveTestProfile {
 };
 
 class SaveStoreTest : public AppFixture {
-  protected:
+protected:
     void SetUp() override {
         AppFixture::SetUp();
         WriteAsset("SaveManager/CollectionsNew", Catalogue());
@@ -98,7 +98,7 @@ class SaveStoreTest : public AppFixture {
                (withBadId ? "," + def("not-a-guid", "BadId", "Dupes", 2, "bad") : "") + "]}";
     }
 
-  private:
+private:
     TempDir content_;
 };
 

@@ -35,7 +35,7 @@ const std::string kLegacy =
     "{\"Collection\":{\"m_keys\":[\"A\"],\"m_values\":[{\"defaultData\":\"x\"}]}}]}}";
 
 class SaveMigrationTest : public SaveStoreTest {
-  protected:
+protected:
     void SetUp() override {
         SaveStoreTest::SetUp();
         PlayerPrefs::SetString("Collection", kLegacy);

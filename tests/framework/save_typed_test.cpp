@@ -21,7 +21,7 @@ using Quorlin::VarnoxFramework::SaveManager;
 namespace ids = save_ids;
 
 class SaveTypedTest : public SaveStoreTest {
-  protected:
+protected:
     void SetUp() override {
         SaveStoreTest::SetUp();
         SaveManager::Initialize();
