@@ -12,6 +12,7 @@
 #include "content/scenes/DressUpEditor.h"
 #include "content/scenes/DressUpStore.h"
 #include "content/scenes/SceneShell.h"
+#include "content/scenes/SceneTutorials.h"
 #include "content/scenes/Scenes.h"
 #include "engine/app/SceneManager.h"
 #include "engine/scene/Scene.h"
@@ -95,6 +96,7 @@ void BuildDressUpScene(engine::Scene& scene) {
                   [switcher] { switcher->abrirMiniJuegoMerge(); });
     scene.CreateObject("IntroScript")->AddComponent<introScript>();
     scene.CreateObject("Links")->AddComponent<ManejadorURL>();
+    AddDressUpTutorial(scene);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include "content/prefabs/UiParts.h"
 #include "content/scenes/SceneShell.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -52,13 +54,18 @@ TUTORIAL::TutorialCursor* BuildPointer(engine::Scene& scene, GameObject* canvas)
     GameObject* hand = Parts::Box(scene, "hand", hole, {0, 0}, {170, 170});
     auto* handImage = Parts::Picture(hand, {1, 1, 1, 1});
     handImage->sprite = engine::render::SpriteLibrary::Load("Sprites/Tutorial/mano");
+    // Sorting on its own, the hand is drawn beside the hole instead of clipped to it.
+    auto* handCanvas = hand->AddComponent<engine::ui::Canvas>();
+    handCanvas->overrideSorting = true;
+    handCanvas->sortingOrder = TutorialSceneParts::kSortingOrder + 1;
     hand->SetActive(false);
     cursor->cursor = engine::ui::RectTransform::Of(hole);
     cursor->canvas = engine::ui::RectTransform::Of(canvas);
     cursor->mano = engine::ui::RectTransform::Of(hand);
-    // Hand beside the hole, by pose: below right, below left, above left, above right.
-    cursor->posMano = {engine::Vector3{150, -60, 0}, {-60, -60, 0}, {-60, 180, 0}, {150, 180, 0}};
-    cursor->rotation = {0, 90, 180, 270};
+    // The drawn hand points up and to the left: whatever the pose, its finger
+    // rests just below and right of the hole's centre.
+    cursor->posMano = {engine::Vector3{70, -80, 0}, {70, -80, 0}, {70, -80, 0}, {70, -80, 0}};
+    cursor->rotation = {0, 0, 0, 0};
     hole->SetActive(false);
     return cursor;
 }
@@ -82,7 +89,7 @@ void BuildMascot(engine::Scene& scene, GameObject* canvas) {
         engine::render::SpriteLibrary::Load("Sprites/Mascota/talk");
     auto* animator = mascot->AddComponent<engine::Animator>();
     animator->SetController(Parts::Triggers("TalkingPet", {{"IsTalking", "Talking", 0.5f, true},
-                                                           {"StopTalking", "Idle", 0.1f, false}}));
+                                                           {"StopTalking", "Quiet", 0.1f, false}}));
     GameObject* bubble = Parts::Box(scene, "DialogueBox", panel, {120, 0}, {820, 420});
     Parts::Picture(bubble, {1, 1, 1, 1});
     auto* label =
@@ -147,6 +154,32 @@ TUTORIAL::TutorialManager* TutorialSceneParts::Build(engine::Scene& scene, Tutor
     BuildMascot(scene, canvas);
     if (withFinalPanel) manager->lastStep = BuildFinalPanel(scene, canvas);
     return manager;
+}
+
+namespace {
+
+GameObject* FindNamed(engine::Transform* at, std::string_view name) {
+    if (at->gameObject()->name == name) return at->gameObject();
+    for (engine::Transform* child : at->children()) {
+        if (GameObject* found = FindNamed(child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* TutorialSceneParts::Find(engine::Scene& scene, std::string_view path) {
+    size_t slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    for (GameObject* root : scene.GetRootGameObjects()) {
+        GameObject* found = FindNamed(root->transform(), head);
+        if (!found) continue;
+        if (slash == std::string_view::npos) return found;
+        if (engine::Transform* deeper = found->transform()->Find(path.substr(slash + 1)))
+            return deeper->gameObject();
+    }
+    engine::Log::Error("The tutorial's target \"" + std::string(path) + "\" is not in the scene");
+    return nullptr;
 }
 
 TUTORIAL::TutorialStepWrapper TutorialSceneParts::Point(GameObject* target, bool hideHand) {

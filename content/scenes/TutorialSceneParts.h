@@ -5,6 +5,7 @@
 // dress-up scene, the closing congratulation panel. The scene then authors
 // its steps against its own controls.
 
+#include <string_view>
 #include <vector>
 
 #include "data/neighbours/TutorialScene.h"
@@ -26,6 +27,11 @@ public:
 
     static TUTORIAL::TutorialManager* Build(engine::Scene& scene, TutorialScene run,
                                             int startTextIndex, bool withFinalPanel = false);
+
+    // An object of the scene by name (inactive ones too; the first made), or a
+    // path "Name/Child/Grandchild" starting at such an object. None, logged,
+    // when the scene has no such object.
+    static engine::GameObject* Find(engine::Scene& scene, std::string_view path);
 
     // Authoring helpers for the step lists.
     static TUTORIAL::TutorialStepWrapper Point(engine::GameObject* target, bool hideHand = false);

@@ -24,6 +24,13 @@ std::vector<Clip> MaskClips::For(const ui::Graphic& graphic, const CanvasSpace& 
     std::vector<Clip> clips;
     bool invertPending = graphic.drawOutsideMask;
     const Transform* own = graphic.transform();
+    auto sortsApart = [](GameObject* object) {
+        auto* canvas = object->GetComponent<ui::Canvas>();
+        return canvas && canvas->enabled() && (canvas->isRootCanvas() || canvas->overrideSorting);
+    };
+    // A canvas sorting on its own (a root, or one overriding its sorting) is
+    // drawn apart from the masks above it.
+    if (sortsApart(own->gameObject())) return clips;
     for (const Transform* t = own->parent(); t; t = t->parent()) {
         GameObject* object = t->gameObject();
         if (const ui::RectTransform* rect = EnabledMaskRect<ui::Mask>(object)) {
@@ -32,8 +39,7 @@ std::vector<Clip> MaskClips::For(const ui::Graphic& graphic, const CanvasSpace& 
         }
         if (const ui::RectTransform* rect = EnabledMaskRect<ui::RectMask2D>(object))
             clips.push_back({space.RectQuad(*rect), false});
-        auto* canvas = object->GetComponent<ui::Canvas>();
-        if (canvas && canvas->enabled() && canvas->isRootCanvas()) break;
+        if (sortsApart(object)) break;
     }
     return clips;
 }

@@ -127,6 +127,18 @@ TEST_F(RenderCanvasTest, AGraphicDrawnOutsideItsMaskLeavesTheHole) {
     EXPECT_EQ(LitPixels(frame, {540, 960}, {200, 200}), 0);
 }
 
+TEST_F(RenderCanvasTest, AChildCanvasSortingOnItsOwnIsNotClippedByTheMaskAboveIt) {
+    engine::GameObject* hole = Box("Hole", {540, 960}, {200, 200});
+    hole->AddComponent<Image>();
+    hole->AddComponent<engine::ui::Mask>()->showMaskGraphic = false;
+    Image* hand = Swatch("Hand", {100, 400}, {100, 100}, {1, 0, 0, 1}, hole);
+    EXPECT_TRUE(Near(At(Frame(), 540, 1260), background()));  // clipped to the hole
+    auto* own = hand->gameObject()->AddComponent<engine::ui::Canvas>();
+    own->overrideSorting = true;
+    own->sortingOrder = 1;
+    EXPECT_TRUE(Near(At(Frame(), 540, 1260), {255, 0, 0, 255}));
+}
+
 TEST_F(RenderCanvasTest, ASpriteWithoutPixelsIsDrawnAsACardInItsNamesColourWithTheName) {
     Image* a = Swatch("A", {300, 960}, {400, 400}, {1, 1, 1, 1});
     a->sprite = engine::ui::Sprite::Create("cabello_1", 256, 256);
