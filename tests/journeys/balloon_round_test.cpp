@@ -62,6 +62,9 @@ TEST_F(BalloonRound, CatchesArePaidAsHeartsAndStarsOnExit) {
     StepFrames(1);
     EXPECT_FALSE(cat->PrimerTouch());
     EXPECT_GT(cat->transform()->position().x, 0.2f) << "steered toward the touch";
+    // No bubble-game controller here: nothing covers the game, so the seconds count down.
+    auto* seconds = engine::GameObject::Find("SegundosJuego")->GetComponent<engine::ui::Text>();
+    EXPECT_EQ(seconds->text, "30");
 
     ObjectPool* pool = ObjectPool::Instance();
     for (int i = 0; i < 4; ++i) Drop(pool->GetCoinFromPool());
@@ -77,6 +80,7 @@ TEST_F(BalloonRound, CatchesArePaidAsHeartsAndStarsOnExit) {
         StepSeconds(0.3);
     }
     EXPECT_FALSE(cat->ActiveGameplay);
+    EXPECT_EQ(seconds->text, "29");
     ASSERT_TRUE(ui->recompenzasPanel->activeSelf());
     EXPECT_EQ(Text(ui->monedasGanadas), "80");
     EXPECT_EQ(Text(ui->diamantesGanados), "1");
