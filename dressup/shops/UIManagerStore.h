@@ -64,6 +64,11 @@ public:
     // binding; the button's own last listener stays last.
     void AgregarAccionBtnWear(WearAction action, const ItemIndividual& item);
 
+protected:
+    // The shop starts closed. A scene may build it open so that what it holds
+    // (the currency tab's price payer) wakes with the scene.
+    void Start() override { SetShown(_panelStore, false); }
+
 private:
     bool TabShown(int index) const;
     static void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
