@@ -1,6 +1,7 @@
 #include "games/worlds/AwakeManager.h"
 
 #include "data/smallvalues/ManejadorDatos.h"
+#include "dressup/shops/UIManagerStore.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
@@ -146,6 +147,8 @@ void AwakeManager::ActivarGameplay() {
 }
 
 void AwakeManager::AbrirPanelReinicarPorAd() {
+    if (UIManagerStore* store = UIManagerStore::InstanceOrNull())
+        store->actualizarPrecioCouldDown(precioColdDownCat);
     if (!isWaitTime) return;
     AdManager* ads = AdManager::InstanceOrNull();
     if (!ads) {
@@ -170,5 +173,6 @@ void AwakeManager::ComprarColdDown() {
     if (!price || !price->ComprarItem(precioColdDownCat, CoinType::PremiumCurrency)) return;
     if (UIControllerAdPanel* overlay = UIControllerAdPanel::InstanceOrNull())
         overlay->cerrarPanelLoadingAd();
+    if (UIManagerStore* store = UIManagerStore::InstanceOrNull()) store->cerrarPanelComprarPorAd();
     SetGamePlay(true);
 }
