@@ -17,7 +17,12 @@
 #include "framework/popups/PopupNavigationController.h"
 #include "qa/cheats/CheatsManager.h"
 #include "qa/console/PointerInput.h"
+#include "qa/console/ReplayToolViews.h"
 #include "qa/redeem/PasswordController.h"
+#include "qa/replay/ReadReplayInputs.h"
+#include "qa/replay/SaveReplayInputs.h"
+#include "qa/replay/VirtualKeyBoard.h"
+#include "qa/replay/WriteReplayInputs.h"
 
 namespace content::prefabs {
 
@@ -28,6 +33,9 @@ using engine::ui::RectTransform;
 using Quorlin::VarnoxFramework::ModalWithClosePopup;
 using VarnoxFramework::Cheats::PasswordController;
 using VarnoxFramework::Cheats::PointerInput;
+using VarnoxFramework::Cheats::RecordInputsView;
+using VarnoxFramework::Cheats::ReplayToolCheatView;
+using namespace Quorlin::VarnoxFramework::ReplayInputsSystem;
 
 constexpr const char* kRedeemPopup = "RedeemCodePopup";
 constexpr const char* kMenuButton = "Qa/CheatsMenuButton";
@@ -55,6 +63,45 @@ GameObject* BuildPointerInput(engine::Scene& scene) {
     overlay->txtFps = UiParts::Label(text, "", 40, UiParts::kInk);
     overlay->txtFps->raycastTarget = false;
     return root;
+}
+
+// The replay tool's window: record and stop with a clock, the upload panel,
+// and a macro id to download and play.
+GameObject* BuildReplayOverlay(engine::Scene& scene, GameObject* rootCanvas) {
+    GameObject* overlay = UiParts::Box(scene, "ReplaySystemView", rootCanvas, {0, 560}, {900, 460});
+    UiParts::Picture(overlay, {0.16f, 0.17f, 0.22f, 0.92f}, true);
+    auto* view = overlay->AddComponent<RecordInputsView>();
+    auto button = [&](GameObject* parent, const char* name, engine::Vector2 at, const char* text) {
+        GameObject* object = UiParts::Box(scene, name, parent, at, {260, 90});
+        auto* clickable = UiParts::Button(object, UiParts::kGold);
+        UiParts::Label(UiParts::Fill(scene, "Label", object), text, 34);
+        return clickable;
+    };
+    auto field = [&](GameObject* parent, const char* name, engine::Vector2 at, const char* hint) {
+        GameObject* object = UiParts::Box(scene, name, parent, at, {380, 80});
+        UiParts::Picture(object, UiParts::kLight, true);
+        auto* input = object->AddComponent<engine::ui::InputField>();
+        input->textComponent = UiParts::Label(UiParts::Fill(scene, "Text", object), "", 32);
+        input->placeholder =
+            UiParts::Label(UiParts::Fill(scene, "Placeholder", object), hint, 30, UiParts::kTrack);
+        return input;
+    };
+    GameObject* rec = UiParts::Box(scene, "RecUI", overlay, {0, 140}, {880, 120});
+    view->recUI = rec;
+    view->recButton = button(rec, "RecButton", {-250, 0}, "Rec");
+    view->stopRectButton = button(rec, "StopButton", {-250, 0}, "Stop");
+    view->timer = UiParts::Label(UiParts::Box(scene, "Timer", rec, {150, 0}, {300, 90}), "0:00", 44,
+                                 UiParts::kLight);
+    GameObject* save = UiParts::Box(scene, "SaveReplay", overlay, {0, 0}, {880, 140});
+    view->saveReplay = save;
+    view->userName = field(save, "MacroName", {-220, 30}, "name");
+    view->descriptionFile = field(save, "MacroDescription", {-220, -50}, "description");
+    view->uploadMacroButton = button(save, "UploadMacro", {230, 30}, "Upload");
+    view->cancelMacroButton = button(save, "CancelMacro", {230, -60}, "Cancel");
+    view->macroId = field(overlay, "MacroId", {-220, -160}, "macro id");
+    view->downloadMacroButton = button(overlay, "DownloadMacro", {230, -160}, "Play");
+    overlay->SetActive(false);
+    return overlay;
 }
 
 }  // namespace
@@ -115,11 +162,21 @@ void AttachQaKit(engine::Scene& scene, GameObject* rootCanvas,
     cheats->buttonTemplate = kMenuButton;
     GameObject* overlay = BuildPointerInput(scene);
     overlay->transform()->SetParent(rootCanvas->transform(), false);
+
+    // The macro player, recorder and keyboard live as long as the app root.
+    GameObject* replay = cheats->gameObject();
+    replay->AddComponent<ReadReplayInputs>();
+    replay->AddComponent<WriteReplayInputs>();
+    replay->AddComponent<SaveReplayInputs>();
+    UiParts::Box(scene, "VirtualKeyBoard", rootCanvas, {0, -700}, {10, 10})
+        ->AddComponent<VirtualKeyBoard>();
+    ReplayToolCheatView::AppOverlay() = BuildReplayOverlay(scene, rootCanvas);
 }
 
 void RegisterQaPrefabs() {
     engine::Prefabs::Register(std::string("Popups/") + kRedeemPopup, BuildRedeemCodePopup);
     engine::Prefabs::Register(kMenuButton, BuildCheatsMenuButton);
+    RegisterCheatsPopup();
 }
 
 }  // namespace content::prefabs

@@ -14,6 +14,8 @@ class CheatsManager;
 namespace content::prefabs {
 
 void RegisterQaPrefabs();
+// The QA console popup "Popups/CheatsPopup".
+void RegisterCheatsPopup();
 engine::GameObject* BuildRedeemCodePopup(engine::Scene& scene);
 // Opens the redeem-code popup on the app root's popup stack.
 void OpenRedeemCodePopup();

@@ -1,0 +1,297 @@
+// The QA console popup "CheatsPopup": the tab dropdown, the result line, the
+// show-on-menu toggle and five tabs (time, methods, variables, snapshots,
+// replay tool), with the row templates the tabs fill their lists from.
+// The console's texts are fixed English texts for testers.
+
+#include "content/prefabs/QaPrefabs.h"
+#include "content/prefabs/UiParts.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/Prefabs.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "framework/popups/ModalWithClosePopup.h"
+#include "framework/popups/PopupAnimatorController.h"
+#include "qa/console/CheatsController.h"
+#include "qa/console/ConsoleRows.h"
+#include "qa/console/GodModeSections.h"
+#include "qa/console/ReplayToolViews.h"
+#include "qa/console/SnapshotsSection.h"
+#include "qa/console/TimeCheatsUISection.h"
+
+namespace content::prefabs {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::ui::RectTransform;
+using namespace VarnoxFramework::Cheats;
+
+const engine::Color kConsole{0.16f, 0.17f, 0.22f, 0.97f};
+const engine::Color kRow{0.26f, 0.28f, 0.35f, 1};
+const engine::Color kField{0.93f, 0.94f, 0.97f, 1};
+const engine::Color kAction{0.35f, 0.55f, 0.85f, 1};
+const engine::Color kText{0.95f, 0.95f, 0.97f, 1};
+
+engine::Scene& SceneOf(GameObject* object) {
+    return *object->scene();
+}
+
+engine::ui::Text* Text(GameObject* parent, const std::string& name, Vector2 at, Vector2 size,
+                       const std::string& text, int fontSize) {
+    auto* label = UiParts::Label(UiParts::Box(SceneOf(parent), name, parent, at, size), text,
+                                 fontSize, kText);
+    label->raycastTarget = false;
+    return label;
+}
+
+engine::ui::Button* Action(GameObject* parent, const std::string& name, Vector2 at, Vector2 size,
+                           const std::string& text, engine::Color colour = kAction) {
+    engine::Scene& scene = SceneOf(parent);
+    GameObject* object = UiParts::Box(scene, name, parent, at, size);
+    auto* button = UiParts::Button(object, colour);
+    auto* label = UiParts::Label(UiParts::Fill(scene, "Label", object), text, 34, kText);
+    label->raycastTarget = false;
+    return button;
+}
+
+engine::ui::InputField* Field(GameObject* parent, const std::string& name, Vector2 at, Vector2 size,
+                              const std::string& hint) {
+    engine::Scene& scene = SceneOf(parent);
+    GameObject* object = UiParts::Box(scene, name, parent, at, size);
+    UiParts::Picture(object, kField, true);
+    auto* field = object->AddComponent<engine::ui::InputField>();
+    field->textComponent = UiParts::Label(UiParts::Fill(scene, "Text", object), "", 34);
+    field->placeholder =
+        UiParts::Label(UiParts::Fill(scene, "Placeholder", object), hint, 30, UiParts::kTrack);
+    return field;
+}
+
+engine::ui::Toggle* Check(GameObject* parent, const std::string& name, Vector2 at,
+                          const std::string& text) {
+    engine::Scene& scene = SceneOf(parent);
+    GameObject* object = UiParts::Box(scene, name, parent, at, {220, 80});
+    UiParts::Picture(object, kRow, true);
+    auto* toggle = object->AddComponent<engine::ui::Toggle>();
+    GameObject* mark = UiParts::Box(scene, "Checkmark", object, {-80, 0}, {50, 50});
+    toggle->graphic = UiParts::Picture(mark, UiParts::kGold);
+    Text(object, "Label", {30, 0}, {150, 70}, text, 28);
+    return toggle;
+}
+
+// A list that stacks its rows from the top.
+GameObject* List(GameObject* parent, Vector2 at, Vector2 size) {
+    GameObject* list = UiParts::Box(SceneOf(parent), "Content", parent, at, size);
+    auto* layout = list->AddComponent<engine::ui::VerticalLayoutGroup>();
+    layout->spacing = 10;
+    layout->childControlHeight = false;
+    layout->childForceExpandHeight = false;
+    return list;
+}
+
+GameObject* Tab(GameObject* tabs, const std::string& name) {
+    GameObject* tab = UiParts::Fill(SceneOf(tabs), name, tabs);
+    tab->SetActive(false);
+    return tab;
+}
+
+// A button whose first child carries the label; the second, a marker.
+GameObject* ListButton(GameObject* parent) {
+    engine::Scene& scene = SceneOf(parent);
+    GameObject* object = UiParts::Box(scene, "ListButton", parent, {0, 0}, {960, 90});
+    UiParts::Button(object, kRow);
+    Text(object, "Label", {0, 0}, {900, 80}, "", 34);
+    GameObject* marker = UiParts::Box(scene, "Pending", object, {440, 0}, {40, 40});
+    UiParts::Picture(marker, UiParts::kGold);
+    marker->SetActive(false);
+    return object;
+}
+
+GameObject* ParameterEditor(GameObject* parent) {
+    engine::Scene& scene = SceneOf(parent);
+    GameObject* object = UiParts::Box(scene, "Parameter", parent, {0, 0}, {300, 110});
+    auto* editor = object->AddComponent<ParameterUIElement>();
+    editor->title = Text(object, "Title", {0, 35}, {290, 40}, "", 26);
+    editor->noBoolParameter = Field(object, "Value", {0, -20}, {290, 60}, "");
+    editor->boolParameter = Check(object, "Flag", {0, -20}, "on");
+    return object;
+}
+
+GameObject* MethodRow(GameObject* parent) {
+    engine::Scene& scene = SceneOf(parent);
+    GameObject* object = UiParts::Box(scene, "MethodRow", parent, {0, 0}, {960, 300});
+    auto* row = object->AddComponent<MethodUIElement>();
+    GameObject* head = UiParts::Box(scene, "Head", object, {0, 95}, {960, 110});
+    row->optionButton = UiParts::Button(head, kRow);
+    row->title = Text(head, "Title", {0, 22}, {920, 50}, "", 34);
+    row->description = Text(head, "Description", {0, -28}, {920, 40}, "", 24);
+    GameObject* extra = UiParts::Box(scene, "ExtraPanel", object, {0, -55}, {960, 180});
+    UiParts::Picture(extra, kConsole);
+    GameObject* container = UiParts::Box(scene, "Parameters", extra, {0, 0}, {940, 120});
+    auto* layout = container->AddComponent<engine::ui::HorizontalLayoutGroup>();
+    layout->spacing = 10;
+    layout->childControlWidth = false;
+    layout->childForceExpandWidth = false;
+    row->Apply = Action(container, "Apply", {0, 0}, {160, 90}, "Apply", UiParts::kGold);
+    row->MethodsContainer = container;
+    row->parameterTemplate = ParameterEditor;
+    row->ExtraPanel = extra;
+    extra->SetActive(false);
+    return object;
+}
+
+GameObject* VariableRow(GameObject* parent) {
+    engine::Scene& scene = SceneOf(parent);
+    GameObject* object = UiParts::Box(scene, "VariableRow", parent, {0, 0}, {960, 150});
+    UiParts::Picture(object, kRow, true);
+    auto* row = object->AddComponent<VariableUIElement>();
+    row->title = Text(object, "Title", {-120, 45}, {700, 50}, "", 30);
+    row->description = Text(object, "Description", {-120, 5}, {700, 30}, "", 22);
+    row->NoBoolValue = Field(object, "Value", {-170, -45}, {560, 60}, "value");
+    row->NoBoolDefValue = Text(object, "Default", {250, -45}, {260, 50}, "", 24);
+    row->BoolValue = Check(object, "BoolValue", {-170, -45}, "value");
+    row->selected = Check(object, "Selected", {380, 40}, "edit");
+    return object;
+}
+
+GameObject* SnapshotRow(GameObject* parent) {
+    engine::Scene& scene = SceneOf(parent);
+    GameObject* object = UiParts::Box(scene, "SnapshotRow", parent, {0, 0}, {960, 110});
+    auto* row = object->AddComponent<SnapshotUIElement>();
+    row->select = UiParts::Button(object, kRow);
+    row->title = Text(object, "Title", {-120, 22}, {700, 50}, "", 32);
+    row->description = Text(object, "Description", {-120, -28}, {700, 40}, "", 22);
+    row->important = Check(object, "Important", {360, 0}, "keep");
+    return object;
+}
+
+void BuildTimeTab(GameObject* tabs) {
+    GameObject* tab = Tab(tabs, "Time");
+    auto* time = tab->AddComponent<TimeCheatsUISection>();
+    time->sectionName = "Time";
+    time->currentTimeText = Text(tab, "Current", {0, 560}, {960, 70}, "", 40);
+    time->overwrittenTimeText = Text(tab, "Overwritten", {0, 470}, {960, 70}, "", 40);
+    Text(tab, "DaysLabel", {-250, 360}, {400, 50}, "Days", 30);
+    Text(tab, "HoursLabel", {250, 360}, {400, 50}, "Hours", 30);
+    time->daysInputField = Field(tab, "Days", {-250, 290}, {400, 90}, "0");
+    time->hoursInputField = Field(tab, "Hours", {250, 290}, {400, 90}, "0");
+    time->overwriteTimeButton = Action(tab, "Overwrite", {0, 150}, {600, 110}, "Overwrite time");
+    time->resetTimeButton = Action(tab, "Reset", {0, 20}, {600, 110}, "Reset time");
+    time->reloadSceneButton = Action(tab, "Reload", {0, -110}, {600, 110}, "Reload scene");
+}
+
+void BuildMethodsTab(GameObject* tabs) {
+    GameObject* tab = Tab(tabs, "Methods");
+    auto* methods = tab->AddComponent<GodModeMethodsCheatsUISection>();
+    methods->sectionName = "God mode: methods";
+    methods->returnFromClass = Action(tab, "Return", {-250, 640}, {460, 90}, "< Return");
+    methods->filterText = Field(tab, "Filter", {200, 640}, {380, 90}, "filter");
+    methods->filterClear = Action(tab, "ClearFilter", {440, 640}, {80, 90}, "x");
+    methods->methodsContent = List(tab, {0, -70}, {980, 1300});
+    methods->classButtonTemplate = ListButton;
+    methods->methodRowTemplate = MethodRow;
+}
+
+void BuildVariablesTab(GameObject* tabs) {
+    GameObject* tab = Tab(tabs, "Variables");
+    auto* vars = tab->AddComponent<GodModeVarsCheatsUISection>();
+    vars->sectionName = "God mode: variables";
+    vars->returnFromCollection = Action(tab, "Return", {-250, 640}, {460, 90}, "< Return");
+    vars->filterText = Field(tab, "Filter", {200, 640}, {380, 90}, "filter");
+    vars->filterClear = Action(tab, "ClearFilter", {440, 640}, {80, 90}, "x");
+    vars->variablesContent = List(tab, {0, -10}, {980, 1180});
+    GameObject* foot = UiParts::Box(SceneOf(tab), "FootButtons", tab, {0, -650}, {980, 100});
+    vars->cancel = Action(foot, "Cancel", {-250, 0}, {400, 90}, "Cancel");
+    vars->save = Action(foot, "Save", {250, 0}, {400, 90}, "Save", UiParts::kGold);
+    vars->FootButtons = foot;
+    vars->collectionButtonTemplate = ListButton;
+    vars->variableRowTemplate = VariableRow;
+}
+
+void BuildSnapshotsTab(GameObject* tabs) {
+    GameObject* tab = Tab(tabs, "Snapshots");
+    auto* snaps = tab->AddComponent<SnapshotCheatsUISection>();
+    snaps->sectionName = "Snapshots";
+    snaps->snapshotNow = Action(tab, "SnapshotNow", {-360, 650}, {230, 90}, "Take");
+    snaps->load = Action(tab, "Restore", {-120, 650}, {230, 90}, "Restore");
+    snaps->deleteButton = Action(tab, "Delete", {120, 650}, {230, 90}, "Delete");
+    snaps->copyToClipboard = Action(tab, "Compare", {360, 650}, {230, 90}, "Compare");
+    snaps->upload = Action(tab, "Upload", {-360, 550}, {230, 90}, "Upload");
+    snaps->reset = Action(tab, "RestorePresent", {-120, 550}, {230, 90}, "Present");
+    snaps->downloadId = Field(tab, "DownloadId", {120, 550}, {230, 90}, "server id");
+    snaps->download = Action(tab, "Download", {360, 550}, {230, 90}, "Download");
+    snaps->filter = Field(tab, "Filter", {-240, 450}, {460, 80}, "name filter");
+    snaps->importantOnly = Check(tab, "ImportantOnly", {110, 450}, "important");
+    snaps->autoSnapshotTime = Field(tab, "AutoSnapshotTime", {290, 450}, {120, 80}, "s");
+    snaps->maxSnapshotsNumber = Field(tab, "MaxSnapshots", {420, 450}, {120, 80}, "max");
+    snaps->snapshotsContent = List(tab, {0, -220}, {980, 1200});
+    snaps->snapshotRowTemplate = SnapshotRow;
+
+    engine::Scene& scene = SceneOf(tab);
+    GameObject* dialog = UiParts::Fill(scene, "Warning", tab);
+    UiParts::Picture(dialog, UiParts::kShade, true);
+    auto* warning = dialog->AddComponent<WarningLogic>();
+    GameObject* card = UiParts::Box(scene, "Card", dialog, {0, 0}, {800, 420});
+    UiParts::Picture(card, kRow, true);
+    warning->message = Text(card, "Message", {0, 80}, {760, 200}, "", 36);
+    warning->yes = Action(card, "Yes", {-180, -130}, {300, 100}, "OK", UiParts::kGold);
+    warning->no = Action(card, "No", {180, -130}, {300, 100}, "");
+    dialog->SetActive(false);
+    snaps->warning = warning;
+}
+
+void BuildReplayTab(GameObject* tabs) {
+    GameObject* tab = Tab(tabs, "Replay");
+    auto* replay = tab->AddComponent<ReplayToolCheatView>();
+    replay->sectionName = "Replay tool";
+    replay->showReplayUI = Action(tab, "ShowReplayUI", {0, 300}, {600, 110}, "Show replay tool");
+    replay->hideReplayUI = Action(tab, "HideReplayUI", {0, 160}, {600, 110}, "Hide replay tool");
+}
+
+GameObject* BuildCheatsPopup(engine::Scene& scene) {
+    GameObject* root = scene.CreateObject("CheatsPopup");
+    RectTransform::Of(root)->Stretch();
+    root->AddComponent<engine::Animator>()->SetController(
+        Quorlin::VarnoxFramework::MakePopupAnimatorController());
+    root->AddComponent<engine::ui::CanvasGroup>();
+    auto* popup = root->AddComponent<Quorlin::VarnoxFramework::ModalWithClosePopup>();
+    UiParts::Picture(UiParts::Fill(scene, "Backdrop", root), UiParts::kShade, true);
+
+    GameObject* card = UiParts::Box(scene, "Console", root, {0, 0}, {1040, 1840});
+    UiParts::Picture(card, kConsole, true);
+    auto* controller = card->AddComponent<CheatsController>();
+    GameObject* dropdownObject = UiParts::Box(scene, "Sections", card, {-180, 840}, {620, 100});
+    UiParts::Picture(dropdownObject, kField, true);
+    auto* dropdown = dropdownObject->AddComponent<engine::ui::Dropdown>();
+    dropdown->captionText = UiParts::Label(UiParts::Fill(scene, "Caption", dropdownObject), "", 36);
+    controller->sectionsDropdown = dropdown;
+    controller->ShowOnMenu = Check(card, "ShowOnMenu", {270, 840}, "menu");
+    popup->_closeButton = Action(card, "CloseButton", {460, 840}, {100, 100}, "X", UiParts::kPink);
+    controller->resultText = Text(card, "Result", {0, 750}, {1000, 60}, "Cheat Result: ", 32);
+
+    GameObject* tabs = UiParts::Box(scene, "Tabs", card, {0, -70}, {1020, 1620});
+    BuildTimeTab(tabs);
+    BuildMethodsTab(tabs);
+    BuildVariablesTab(tabs);
+    BuildSnapshotsTab(tabs);
+    BuildReplayTab(tabs);
+    return root;
+}
+
+}  // namespace
+
+void RegisterCheatsPopup() {
+    engine::Prefabs::Register("Popups/CheatsPopup", BuildCheatsPopup);
+}
+
+}  // namespace content::prefabs

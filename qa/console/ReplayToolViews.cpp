@@ -1,0 +1,135 @@
+#include "qa/console/ReplayToolViews.h"
+
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/StaticReset.h"
+#include "engine/platform/NativeDialog.h"
+#include "engine/scene/GameObject.h"
+#include "qa/cheats/CheatsManager.h"
+#include "qa/cheats/ReplaySystemCheats.h"
+#include "qa/replay/ReadReplayInputs.h"
+#include "qa/replay/SaveReplayInputs.h"
+#include "qa/replay/WriteReplayInputs.h"
+
+namespace VarnoxFramework::Cheats {
+
+using Quorlin::VarnoxFramework::ReplayInputsSystem::ReadReplayInputs;
+using Quorlin::VarnoxFramework::ReplayInputsSystem::ReplaySystemCheats;
+using Quorlin::VarnoxFramework::ReplayInputsSystem::SaveReplayInputs;
+using Quorlin::VarnoxFramework::ReplayInputsSystem::WriteReplayInputs;
+
+engine::Ref<engine::GameObject>& ReplayToolCheatView::AppOverlay() {
+    static engine::Ref<engine::GameObject> overlay;
+    static const bool reset = engine::RegisterStaticReset([] { overlay = {}; });
+    (void)reset;
+    return overlay;
+}
+
+void ReplayToolCheatView::Start() {
+    if (!replayOverlay) replayOverlay = AppOverlay();
+    if (showReplayUI)
+        showReplayUI->onClick.AddListener(Lifetime(), [this] {
+            if (replayOverlay) replayOverlay->SetActive(true);
+        });
+    if (hideReplayUI)
+        hideReplayUI->onClick.AddListener(Lifetime(), [this] {
+            if (replayOverlay) replayOverlay->SetActive(false);
+        });
+}
+
+void RecordInputsView::Awake() {
+    if (timer) timer->text = "0:00";
+    auto bind = [this](engine::Ref<engine::ui::Button>& button, auto call) {
+        if (button) button->onClick.AddListener(Lifetime(), [this, call] { call(*this); });
+    };
+    bind(uploadMacroButton, [](RecordInputsView& v) { v.SendAndUploadMacro(); });
+    bind(downloadMacroButton, [](RecordInputsView& v) { v.DownloadMacro(); });
+    bind(cancelMacroButton, [](RecordInputsView& v) { v.CancelMacro(); });
+    bind(recButton, [](RecordInputsView& v) {
+        v.StartRecording();
+        v.ChangeButton();
+    });
+    bind(stopRectButton, [](RecordInputsView& v) {
+        v.StopRecording();
+        v.ChangeButton();
+    });
+    if (stopRectButton) stopRectButton->gameObject()->SetActive(false);
+    if (saveReplay) saveReplay->SetActive(false);
+}
+
+void RecordInputsView::OnEnable() {
+    readingListener_ =
+        ReadReplayInputs::OnReading().Add(Lifetime(), [this](bool reading) { HandleUI(reading); });
+}
+
+void RecordInputsView::OnDisable() {
+    ReadReplayInputs::OnReading().Remove(readingListener_);
+}
+
+void RecordInputsView::Update() {
+    if (timer)
+        if (auto* recorder = WriteReplayInputs::Instance())
+            timer->text = recorder->GetActualTimer();
+}
+
+void RecordInputsView::HandleUI(bool isReading) {
+    if (saveReplay && isReading) saveReplay->SetActive(false);
+    if (recUI) recUI->SetActive(!isReading);
+}
+
+void RecordInputsView::StartRecording() {
+    if (auto* recorder = WriteReplayInputs::Instance()) recorder->StartRecording();
+    if (saveReplay) saveReplay->SetActive(false);
+}
+
+void RecordInputsView::StopRecording() {
+    if (auto* recorder = WriteReplayInputs::Instance()) recorder->StopRecording();
+    if (saveReplay) saveReplay->SetActive(true);
+}
+
+void RecordInputsView::ChangeButton() {
+    isRecording = !isRecording;
+    if (recButton) recButton->gameObject()->SetActive(!isRecording);
+    if (stopRectButton) stopRectButton->gameObject()->SetActive(isRecording);
+}
+
+void RecordInputsView::CancelMacro() {
+    if (saveReplay) saveReplay->SetActive(false);
+}
+
+void RecordInputsView::SendAndUploadMacro() {
+    auto* save = SaveReplayInputs::Instance();
+    auto* recorder = WriteReplayInputs::Instance();
+    if (!save || !recorder) return;
+    std::string macro;
+    try {
+        macro = save->GetCurrentMacro();
+    } catch (const std::exception& e) {
+        engine::Log::Error(e.what());
+        return;
+    }
+    CheatsManager::UploadMacro(
+        userName ? userName->text() : "", descriptionFile ? descriptionFile->text() : "", macro,
+        recorder->creationTime, [](int id) {
+            engine::NativeDialog::Show({"Server Message",
+                                        "The Uploaded Macro ID is: " + std::to_string(id),
+                                        "Ok",
+                                        "",
+                                        {},
+                                        {}});
+        });
+}
+
+void RecordInputsView::DownloadMacro() {
+    auto id = engine::NumberText::ParseInt32(macroId ? macroId->text() : "");
+    if (!id) return;
+    CheatsManager::DownloadMacro(
+        *id, [view = engine::Ref<RecordInputsView>(this)](const QaMacro& macro) {
+            ReplaySystemCheats::GetMacro(macro);
+            if (view) view->gameObject()->SetActive(false);
+        });
+}
+
+}  // namespace VarnoxFramework::Cheats
