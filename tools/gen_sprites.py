@@ -80,8 +80,6 @@ def catalogue_counts():
     return counts
 
 
-RIG_ENTRY = {"pixelsPerUnit": rig.PPU, "pivot": [0.5, 0.5]}
-PIX = rig.PIXELS
 
 
 class Registry:
@@ -129,7 +127,7 @@ def build_registry():
     for i in range(FREE["cuerpo"]):
         if i not in NO_SKIN_FREE:
             r.add("wear:cuerpo_1", f"Sprites/cuerpo/cuerpo_{i}_1", ("wear", "cuerpo", i, False, True),
-                  rig.PPU, [0.5, 0.5])
+                  rig.ppu_of("cuerpo"), [0.5, 0.5])
     hands = [r.add("wear:manos", f"Sprites/manos/manos_{k}", ("manos", k), rig.PPU, [0.5, 0.5])
              for k in range(3)]
     r.sheet("Sprites/manos/manos", hands)

@@ -10,8 +10,9 @@ CANVAS = (900, 1600)
 PIXELS = (360, 640)
 PPU = 40  # picture pixels per 100 canvas units: 360 px shown as 900 units
 SCALE = PIXELS[0] / CANVAS[0]
-# The face parts are drawn finer: the editor's face view zooms in on them.
-FACE = {"ojos", "boca", "cejas", "blush", "lentes", "aretes"}
+# The face and head are drawn finer: the editor's face view zooms in on them.
+FACE = {"ojos", "boca", "cejas", "blush", "lentes", "aretes", "cuerpo", "cabelloFrente",
+        "orejas"}
 FACE_PIXELS = (540, 960)
 FACE_PPU = 60
 
