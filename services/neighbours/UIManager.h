@@ -1,6 +1,7 @@
 #pragma once
-// The merge game's interface manager, as far as the shared services see it:
-// whether one is loaded. The merge game's own UIManager replaces this.
+// The merge scene's interface manager as the shared services see it: whether
+// one is loaded. The merge game's HUD (MergeUIManager, games/merge/) derives
+// from it and registers itself here when it is created.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"

@@ -1,0 +1,10 @@
+#include "games/merge/EditSceneManager.h"
+
+#include "games/merge/EspaciosManager.h"
+#include "games/merge/MergeBoard.h"
+
+void EditSceneManager::Awake() {
+    current = engine::Ref<EditSceneManager>(this);
+    if (espacioManager) espacioManager->colocarEspacios();
+    GatoSeleccionado = engine::GameObject::FindWithTag(merge::kSlotTag);
+}
