@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "games/adrewards/GameAdManager.h"
 #include "services/localisation/LanguageController.h"
+#include "services/neighbours/AdManager.h"
 #include "services/widgets/ButtonManager.h"
 
 namespace content::scenes {
@@ -173,8 +174,10 @@ GameObject* RewardPanel(engine::Scene& scene, GameObject* canvas, UIManagerStore
     return panel;
 }
 
-GameObject* WatchAdPanel(engine::Scene& scene, GameObject* canvas, UIManagerStore* ui,
-                         StoreManager* shop) {
+}  // namespace
+
+GameObject* BuildWatchAdPanel(engine::Scene& scene, GameObject* canvas, UIManagerStore* ui,
+                              std::function<void()> payWithStars) {
     GameObject* panel = UiParts::Fill(scene, "PanelComprarAd", canvas);
     UiParts::Picture(panel, UiParts::kShade, true);
     GameObject* window = UiParts::Box(scene, "Window", panel, {0, 0}, {860, 820});
@@ -195,20 +198,24 @@ GameObject* WatchAdPanel(engine::Scene& scene, GameObject* canvas, UIManagerStor
         }
         ui->_imgComprarAd.emplace_back(icon);
     }
-    auto* payStars = Control(
-        scene, "BtnComprarEstrellas", window, {-200, -250}, {320, 120}, "", shop->Lifetime(),
-        [shop] { shop->ComprarRestCouldDown(); }, false);
+    auto* payStars = Control(scene, "BtnComprarEstrellas", window, {-200, -250}, {320, 120}, "",
+                             ui->Lifetime(), std::move(payWithStars), false);
     ui->_btnComprarAd = payStars->gameObject();
     ui->_txtStorePrecios.emplace_back(
         payStars->gameObject()->GetComponentInChildren<engine::ui::Text>());
     Control(scene, "Btn Ver AD", window, {200, -250}, {320, 120}, "REWARDED_AD_CONTEXT_3",
-            shop->Lifetime(), [shop] { shop->VerAd(); });
+            ui->Lifetime(), [] {
+                if (AdManager* ads = AdManager::InstanceOrNull()) ads->VerAd();
+            });
     Control(
         scene, "CloseAdButton", window, {360, 340}, {90, 90}, "X", ui->Lifetime(),
         [ui] { ui->cerrarPanelComprarPorAd(); }, false, UiParts::kTrack);
     panel->SetActive(false);
+    ui->_panelComprarAd = panel;
     return panel;
 }
+
+namespace {
 
 GameObject* ExplainingPanel(engine::Scene& scene, GameObject* canvas,
                             ExplainingRewardController* explaining) {
@@ -280,8 +287,9 @@ void BuildDressUpStore(engine::Scene& scene, GameObject* canvas, GameObject* top
 
     RewardPanel(scene, canvas, ui, explaining);
     ui->_panelRecompezasTienda = canvas->transform()->Find("PanelRewardStore")->gameObject();
-    WatchAdPanel(scene, canvas, ui, shop);
-    ui->_panelComprarAd = canvas->transform()->Find("PanelComprarAd")->gameObject();
+    BuildWatchAdPanel(scene, canvas, ui, [shop = engine::Ref<StoreManager>(shop)] {
+        if (shop) shop->ComprarRestCouldDown();
+    });
     explaining->_panelExplaining = ExplainingPanel(scene, canvas, explaining);
 
     auto* shopButton = Control(scene, "ShopButton", topBar, {0, 880}, {300, 100}, "STORE_UI_2",

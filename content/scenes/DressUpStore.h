@@ -4,10 +4,13 @@
 // timers, free currency per video, and the game's ad dispatcher (kept for the
 // whole run once this scene has made it).
 
+#include <functional>
+
 namespace engine {
 class GameObject;
 class Scene;
 }  // namespace engine
+class UIManagerStore;
 
 namespace content::scenes {
 
@@ -15,5 +18,12 @@ namespace content::scenes {
 // the balance labels).
 void BuildDressUpStore(engine::Scene& scene, engine::GameObject* canvas,
                        engine::GameObject* topBar);
+
+// The watch-an-ad panel every rewarded-video offer outside the merge scene
+// opens, over `canvas`, wired into `ui`: its watch button asks the ad
+// dispatcher for the video, its pay-with-stars button calls `payWithStars`.
+// A scene with offers but no shop (the bubble game) builds it on its own.
+engine::GameObject* BuildWatchAdPanel(engine::Scene& scene, engine::GameObject* canvas,
+                                      UIManagerStore* ui, std::function<void()> payWithStars);
 
 }  // namespace content::scenes
