@@ -79,13 +79,19 @@ void DrawList::Submit(SDL_Renderer* renderer, TextureCache& cache) const {
                                     batch.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         }
         if (batch.copies) {
+            // An opaque picture drawn opaque is copied without blending: the same pixels,
+            // and far cheaper for SDL's software renderer.
+            bool opaque = cache.Opaque(batch.stamp);
             for (const DrawCopy& c : batch.rects) {
                 SDL_SetTextureColorMod(texture, c.tint.r, c.tint.g, c.tint.b);
                 SDL_SetTextureAlphaMod(texture, c.tint.a);
+                SDL_SetTextureBlendMode(
+                    texture, opaque && c.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_RenderCopyExF(renderer, texture, &c.source, &c.target, 0, nullptr, c.flip);
             }
             SDL_SetTextureColorMod(texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(texture, 255);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             continue;
         }
         SDL_RenderGeometry(renderer, texture, batch.vertices.data(),

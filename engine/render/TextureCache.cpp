@@ -52,6 +52,9 @@ SDL_Texture* TextureCache::Get(uint64_t stamp, const DrawSource& source) {
             }
             SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
             entry.bytes = static_cast<int64_t>(source.width) * source.height * 4;
+            entry.opaque = true;
+            for (int64_t i = 3; i < entry.bytes && entry.opaque; i += 4)
+                entry.opaque = source.rgba[i] == 255;
         } else {
             Log::Error("A texture of " + std::to_string(source.width) + " x " +
                        std::to_string(source.height) + " can't be made: " + SDL_GetError());
@@ -60,6 +63,11 @@ SDL_Texture* TextureCache::Get(uint64_t stamp, const DrawSource& source) {
     // A failed texture is remembered too, so the error is not logged every frame.
     bytes_ += entry.bytes;
     return entries_.emplace(stamp, entry).first->second.texture;
+}
+
+bool TextureCache::Opaque(uint64_t stamp) const {
+    auto found = entries_.find(stamp);
+    return found != entries_.end() && found->second.opaque;
 }
 
 void TextureCache::EndFrame() {

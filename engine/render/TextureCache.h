@@ -25,6 +25,8 @@ public:
 
     // None (logged once per stamp) when the texture can't be made.
     SDL_Texture* Get(uint64_t stamp, const DrawSource& source);
+    // Whether every pixel of the texture is opaque (known once it has been made).
+    bool Opaque(uint64_t stamp) const;
     // After each drawn frame: lets go of what the bounds say.
     void EndFrame();
     void Clear();
@@ -37,6 +39,7 @@ private:
         SDL_Texture* texture = nullptr;
         int64_t bytes = 0;
         uint64_t lastFrame = 0;
+        bool opaque = false;
     };
     void Drop(std::unordered_map<uint64_t, Entry>::iterator it);
 
