@@ -14,10 +14,7 @@ namespace engine {
 namespace {
 
 std::unique_ptr<AdService>& Slot() {
-    static std::unique_ptr<AdService> service;
-    static bool registered = RegisterStaticReset([] { Slot().reset(); });
-    (void)registered;
-    return service;
+    return RunState<std::unique_ptr<AdService>>();
 }
 
 const char* ConsentText(const std::optional<bool>& consent) {

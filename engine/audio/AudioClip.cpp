@@ -17,11 +17,9 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char* kExtensions[] = {".wav", ".ogg", ".mp3"};
 
+struct LoadedClips;
 std::map<std::string, std::weak_ptr<AudioClip>, std::less<>>& Cache() {
-    static std::map<std::string, std::weak_ptr<AudioClip>, std::less<>> cache;
-    static bool reset = RegisterStaticReset([] { cache.clear(); });
-    (void)reset;
-    return cache;
+    return RunState<std::map<std::string, std::weak_ptr<AudioClip>, std::less<>>, LoadedClips>();
 }
 
 std::optional<fs::path> SoundFile(std::string_view resourcePath) {

@@ -11,4 +11,20 @@ namespace engine {
 bool RegisterStaticReset(std::function<void()> reset);
 void RunStaticResets();
 
+// A piece of process-wide state, made on first use and put back to T{} when a
+// new Application starts:
+//
+//   struct ClockState { ... };            // in the module's unnamed namespace
+//   ClockState& State() { return RunState<ClockState>(); }
+//
+// One state per T and Tag in the whole program: T or Tag must be the user's
+// own type (a std::vector<...> needs a Tag of its own).
+template <class T, class Tag = T>
+T& RunState() {
+    static T state;
+    static const bool registered = RegisterStaticReset([] { state = T{}; });
+    (void)registered;
+    return state;
+}
+
 }  // namespace engine

@@ -14,11 +14,9 @@
 namespace engine::ui {
 
 namespace {
+struct EnabledSystems;
 std::vector<Ref<EventSystem>>& Enabled() {
-    static std::vector<Ref<EventSystem>> systems;
-    static bool registered = RegisterStaticReset([] { systems.clear(); });
-    (void)registered;
-    return systems;
+    return RunState<std::vector<Ref<EventSystem>>, EnabledSystems>();
 }
 }  // namespace
 

@@ -24,10 +24,7 @@ struct ClockState {
 };
 
 ClockState& State() {
-    static ClockState state;
-    static const bool registered = engine::RegisterStaticReset([] { state = ClockState{}; });
-    (void)registered;
-    return state;
+    return engine::RunState<ClockState>();
 }
 
 // The exchange is a test seam, not game state: a new run keeps it.

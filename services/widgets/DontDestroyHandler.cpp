@@ -4,10 +4,7 @@
 #include "engine/scene/World.h"
 
 engine::Ref<DontDestroyHandler>& DontDestroyHandler::Kept() {
-    static engine::Ref<DontDestroyHandler> _instance;
-    static const bool registered = engine::RegisterStaticReset([] { _instance.reset(); });
-    (void)registered;
-    return _instance;
+    return engine::RunState<engine::Ref<DontDestroyHandler>>();
 }
 
 DontDestroyHandler* DontDestroyHandler::instance() {
