@@ -14,13 +14,19 @@ xplay_wait_log "Burbujas objetivo:" 10
 
 # Positions as "fx,fy" fractions, from the last line that starts with $1.
 positions() { grep -F "$1" "$XPLAY_DATA/tofflins.log" | tail -n 1 | sed "s/.*$1//"; }
+# A quick click at a fraction of the window (the bubbles drift while we aim).
+xplay_size
+tap() {
+  xdotool mousemove --window "$XPLAY_WIN" $(echo "$1" | awk -F, -v w="$WIDTH" -v h="$HEIGHT" \
+    '{printf "%d %d", $1 * w, $2 * h}') click 1
+  sleep 0.08
+}
 end=$((SECONDS + 40))
 while [ $SECONDS -lt $end ]; do
   [ -f "$XPLAY_DATA/analytics.jsonl" ] && grep -q Minigame_finished "$XPLAY_DATA/analytics.jsonl" && break
-  for list in "Burbujas de moneda:" "Burbujas objetivo:"; do
-    first=$(positions "$list" | awk '{print $1}')
-    [ -n "$first" ] && xplay_click "${first%,*}" "${first#*,}"
-  done
+  for at in $(positions "Burbujas de moneda:"); do tap "$at"; done
+  first=$(positions "Burbujas objetivo:" | awk '{print $1}')
+  [ -n "$first" ] && tap "$first"
 done
 grep -q Minigame_finished "$XPLAY_DATA/analytics.jsonl" || xplay_fail "the round never ended"
 sleep 1
