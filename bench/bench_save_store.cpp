@@ -51,7 +51,7 @@ std::string ProgressDocument(int seed) {
 
 // A temporary data and content folder with the catalogue and a filled store.
 class BenchStore {
-  public:
+public:
     BenchStore() {
         root_ = std::filesystem::temp_directory_path() /
                 ("tofflins-bench-save-" + std::to_string(::getpid()));
@@ -75,7 +75,7 @@ class BenchStore {
     engine::PrefsStore& prefs() { return *prefs_; }
     const std::string& document() const { return document_; }
 
-  private:
+private:
     void WriteCatalogue() {
         std::string variables;
         int n = 0;

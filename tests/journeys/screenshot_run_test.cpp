@@ -22,7 +22,8 @@ std::string Binary() {
 }
 
 int Shell(const std::string& command) {
-    int status = std::system((tofflins::test::LocalServicesEnvironment() + command + " >/dev/null 2>&1").c_str());
+    int status = std::system(
+        (tofflins::test::LocalServicesEnvironment() + command + " >/dev/null 2>&1").c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
