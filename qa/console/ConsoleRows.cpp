@@ -96,7 +96,7 @@ engine::Ref<MethodUIElement>& MethodUIElement::LastPressed() {
     return State().lastMethod;
 }
 
-void MethodUIElement::Awake() {
+void MethodUIElement::Start() {
     if (optionButton) optionButton->onClick.AddListener(Lifetime(), [this] { OnClickOption(); });
     if (Apply) Apply->onClick.AddListener(Lifetime(), [this] { OnSave(); });
 }

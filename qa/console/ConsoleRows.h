@@ -65,7 +65,8 @@ class MethodUIElement : public engine::Component {
     void OnSave();
 
 protected:
-    void Awake() override;
+    // Rows are made from a template and wired after they wake: bind on the first frame.
+    void Start() override;
 };
 
 // Edits of saved variables waiting to be saved, for the whole run.

@@ -197,6 +197,7 @@ void BuildMethodsTab(GameObject* tabs) {
     methods->returnFromClass = Action(tab, "Return", {-250, 640}, {460, 90}, "< Return");
     methods->filterText = Field(tab, "Filter", {200, 640}, {380, 90}, "filter");
     methods->filterClear = Action(tab, "ClearFilter", {440, 640}, {80, 90}, "x");
+    methods->filterClear->gameObject()->SetActive(false);
     methods->methodsContent = List(tab, {0, -70}, {980, 1300});
     methods->classButtonTemplate = ListButton;
     methods->methodRowTemplate = MethodRow;
@@ -209,6 +210,7 @@ void BuildVariablesTab(GameObject* tabs) {
     vars->returnFromCollection = Action(tab, "Return", {-250, 640}, {460, 90}, "< Return");
     vars->filterText = Field(tab, "Filter", {200, 640}, {380, 90}, "filter");
     vars->filterClear = Action(tab, "ClearFilter", {440, 640}, {80, 90}, "x");
+    vars->filterClear->gameObject()->SetActive(false);
     vars->variablesContent = List(tab, {0, -10}, {980, 1180});
     GameObject* foot = UiParts::Box(SceneOf(tab), "FootButtons", tab, {0, -650}, {980, 100});
     vars->cancel = Action(foot, "Cancel", {-250, 0}, {400, 90}, "Cancel");

@@ -1,0 +1,53 @@
+# The QA console on a tester's device, played in the window: the console
+# button on the app root opens the console over the dress-up scene
+# (screenshot), and a server cheat's code typed into the "RunCheat" method is
+# redeemed from the local QA server double, which answers with a cheat.
+set -u
+source "$XPLAY_LIB"
+double_bin=$(dirname "$TOFFLINS_BIN")/tests/qa_server_double
+double_out=$(mktemp)
+"$double_bin" --cheat 'wingift={"Variables":[],"Methods":[{"classGUID":"F95DD097-01B6-49FE-9173-C8303DAE263C","methodGUID":"FF902D69-69D3-4F5C-A259-EF62DD380F1A","parameters":[]}]}' >"$double_out" 2>&1 &
+double_pid=$!
+trap 'kill $double_pid 2>/dev/null' EXIT
+for i in $(seq 1 50); do grep -q "QA server double at" "$double_out" && break; sleep 0.1; done
+url=$(sed -n 's/^QA server double at //p' "$double_out")
+[ -n "$url" ] || { echo "the QA server double did not start"; exit 1; }
+export TOFFLINS_SETTING_qa__address=$url TOFFLINS_SETTING_rewardClaim__address=$url
+
+# A first launch, then this device marked as a tester's.
+XPLAY_DATA=$(mktemp -d)
+xplay_start --size 540x960
+xplay_boot
+xplay_stop
+device=$(cat "$XPLAY_DATA/device-id")
+sqlite3 "$XPLAY_DATA/prefs.sqlite" "insert or replace into prefs(key, kind, value) values('QA_MENU', 2, '$device')"
+
+xplay_start --size 540x960
+xplay_wait_log "Quorlin.VarnoxFramework" 15 2>/dev/null || true
+sleep 5
+xplay_click 0.0926 0.052           # the QA console button
+xplay_wait_log "Open" 10
+sleep 1
+shot=$XPLAY_DATA/console.ppm
+xplay_grab "$shot"
+xplay_png "$shot" "${QA_CONSOLE_PNG:-$XPLAY_DATA/console.png}"
+xplay_click 0.333 0.0625           # the tab dropdown
+sleep 0.8
+xplay_click 0.333 0.151            # "God mode: methods"
+sleep 0.8
+xplay_click 0.5 0.309              # VarnoxframeworkCheats
+sleep 0.8
+xplay_click 0.5 0.425              # the RunCheat row
+sleep 0.8
+xplay_grab "$XPLAY_DATA/runcheat.ppm"
+xplay_png "$XPLAY_DATA/runcheat.ppm" "${QA_RUNCHEAT_PNG:-$XPLAY_DATA/runcheat.png}"
+xplay_click 0.204 0.512            # its "cheat" parameter
+xplay_type "wingift"
+xplay_key Return
+xplay_click 0.713 0.502            # Apply
+xplay_wait_log "BBB" 10
+xplay_stop
+[ "$XPLAY_RC" = 0 ] || { echo "the game exited with $XPLAY_RC"; exit 1; }
+grep -q "GET /api/v2/cheats/game/redeem/wingift" "$double_out" || { echo "no redeem reached the double"; cat "$double_out"; exit 1; }
+uses=$(xplay_pref CEMS)
+[ "$uses" = '{"wingift":1}' ] || { echo "code uses: $uses"; exit 1; }
