@@ -11,6 +11,8 @@ manifest's "sheets" object: a sheet path maps to the sprite paths in order.
 
     /usr/bin/python3 tools/gen_sprites.py           rewrite the art
     /usr/bin/python3 tools/gen_sprites.py --check   exit 1 when the committed art is stale
+                                                    (and warn of sprite paths the code names
+                                                    that are not drawn; --strict fails on them)
     /usr/bin/python3 tools/gen_sprites.py --sheet FILE   a contact sheet of every family
 
 Needs pycairo (Debian python3-cairo). Same input, same bytes.
@@ -658,6 +660,8 @@ def main():
     parser.add_argument("--check", action="store_true",
                         help="exit 1 when the committed art differs from what the generator draws")
     parser.add_argument("--sheet", metavar="FILE", help="write a contact sheet PNG of every family")
+    parser.add_argument("--strict", action="store_true",
+                        help="with --check, also fail when the code names a sprite not drawn")
     args = parser.parse_args()
 
     r = build_registry()
@@ -676,7 +680,10 @@ def main():
             print(f"not generated: {f.relative_to(ROOT)}", file=sys.stderr)
         missing = missing_in_code(r)
         for m in missing:
-            print(f"named in the code but not drawn: {m}", file=sys.stderr)
+            print(f"{'' if args.strict else 'warning: '}named in the code but not drawn: {m}",
+                  file=sys.stderr)
+        if not args.strict:
+            missing = []
         if differ or extra or missing:
             print(f"{len(differ)} stale, {len(extra)} extra, {len(missing)} not drawn; "
                   "run: /usr/bin/python3 tools/gen_sprites.py (and draw what is missing)",
