@@ -1,6 +1,7 @@
 #pragma once
-// The shop a restock time or an offer belongs to. Kept here until the shops'
-// own code takes it over.
+// The shop tabs, and the shop a restock time or an offer belongs to. Kept in
+// the data layer, which keys the stored restock times by it; the shops
+// (dressup/shops/) use it as it is.
 
 #include <array>
 #include <cstdint>
