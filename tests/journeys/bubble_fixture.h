@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,10 +145,12 @@ protected:
         while (timer->_valorActual > 0.03f) StepFrames(1);
     }
 
-    static bool AnalyticsSent(const std::string& name) {
+    // The parameters of the last event of that name; none when it was not sent.
+    static std::optional<engine::AnalyticsParameters> AnalyticsSent(const std::string& name) {
+        std::optional<engine::AnalyticsParameters> found;
         for (const auto& event : engine::AnalyticsService::Captured())
-            if (event.name == name) return true;
-        return false;
+            if (event.name == name) found = event.params;
+        return found;
     }
 
     // For looking at a scene by hand: TOFFLINS_SHOTS=dir writes name.png there.

@@ -57,7 +57,8 @@ TEST_F(BubbleRound, PlayARoundWinAnItemAndSeeItInTheWardrobe) {
     std::vector<std::string> before = Unowned();
     PlayRoundWinningOneGift();
     Shot("bubble_end");
-    EXPECT_TRUE(AnalyticsSent("Minigame_finished"));
+    EXPECT_EQ(AnalyticsSent("Minigame_finished"),
+              (engine::AnalyticsParameters{{"Type", "Gameplay_Loop"}}));
     EXPECT_TRUE(AwakeManager::Instance()->IsWaitTime()) << "the world rests after a game";
 
     // The gift box: tapping it opens the item.
