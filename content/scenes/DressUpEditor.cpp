@@ -7,6 +7,7 @@
 
 #include "content/prefabs/UiParts.h"
 #include "dressup/capture/PNGUploader.h"
+#include "dressup/capture/Record.h"
 #include "dressup/editor/CategoriasManager.h"
 #include "dressup/editor/ControlJuego.h"
 #include "dressup/editor/ObjetPooler.h"
@@ -18,6 +19,9 @@
 #include "dressup/rig/PositionController.h"
 #include "dressup/rig/ZoomPersonaje.h"
 #include "dressup/rig/moverCapa.h"
+#include "dressup/room/BorrarScript.h"
+#include "dressup/room/DragAndDropDragables.h"
+#include "dressup/room/ObjetosDragController.h"
 #include "dressup/ui/UIManagerDressUp.h"
 #include "engine/anim/Animator.h"
 #include "engine/image/Image.h"
@@ -257,6 +261,9 @@ GameObject* ListPanel(engine::Scene& scene, const std::string& name, GameObject*
     layout->childControlHeight = false;
     layout->childForceExpandHeight = false;
     view->content = rect;
+    // The list's fixed first element, kept when the list is rebuilt.
+    UiParts::LocalizedLabel(UiParts::Box(scene, "Titulo", container, {0, 0}, {760, 90}),
+                            "DRESSUP_UI_1", 50);
     return container;
 }
 
@@ -476,8 +483,6 @@ GameObject* BuildDressUpEditor(engine::Scene& scene, GameObject* canvas) {
         ListPanel(scene, "PanelContainerChar", canvas, {0, 0}, {860, 1200}, "ContenedorPersonajes");
     GameObject* listPanel = charList->transform()->parent()->gameObject();
     Animated(listPanel, "CharacterList", {{"Close", "Closing", 0.3f, true}});
-    UiParts::LocalizedLabel(UiParts::Box(scene, "Titulo", charList, {0, 0}, {760, 110}),
-                            "DRESSUP_UI_1", 54);
     Button(
         scene, "btnCerrarLista", listPanel, {370, 540}, {100, 100}, "X", shellLife,
         [listPanel] { listPanel->SetActive(false); }, UiParts::kPink);
@@ -494,6 +499,7 @@ GameObject* BuildDressUpEditor(engine::Scene& scene, GameObject* canvas) {
             UiParts::Box(*parent->scene(), "ObjetoDrag", parent, {0, 0}, {150, 150});
         sticker->tag = "dragable";
         UiParts::Picture(sticker, kWhite, true)->preserveAspect = true;
+        sticker->AddComponent<DragAndDropDragables>();
         return sticker;
     };
     cj->plantillaTexto = [](GameObject* parent) {
@@ -504,6 +510,9 @@ GameObject* BuildDressUpEditor(engine::Scene& scene, GameObject* canvas) {
         GameObject* fieldObject = UiParts::Box(s, "Texto", box, {0, 0}, {360, 160});
         auto* field = fieldObject->AddComponent<engine::ui::InputField>();
         field->textComponent = UiParts::Label(UiParts::Fill(s, "Text", fieldObject), "", 40);
+        auto* drag = box->AddComponent<DragAndDropDragablesText>();
+        field->onValueChanged.AddPersistentListener(
+            drag->Lifetime(), [drag](const std::string& text) { drag->OnTextChanged(text); });
         return box;
     };
 
@@ -541,6 +550,29 @@ GameObject* BuildDressUpEditor(engine::Scene& scene, GameObject* canvas) {
         [confirmacion] { confirmacion->SetActive(false); }, UiParts::kGold);
     confirmacion->SetActive(false);
 
+    // The room's trash (shown while something is dragged), its selection frame and
+    // its clean-up button.
+    GameObject* recuadroEscena = UiParts::Box(scene, "RecuadroEscena", room, {0, 0}, {100, 100});
+    UiParts::Picture(recuadroEscena, {0.6f, 0.4f, 0.9f, 0.2f});
+    recuadroEscena->SetActive(false);
+    auto* dragFrame =
+        scene.CreateObject("ObjetosDragController")->AddComponent<ObjetosDragController>();
+    dragFrame->recuadro = recuadroEscena;
+    GameObject* trash = UiParts::Box(scene, "BtnBorrar", canvas, {420, -360}, {200, 200});
+    UiParts::Picture(trash, UiParts::kPink);
+    UiParts::Label(UiParts::Fill(scene, "Label", trash), "X", 90, kWhite);
+    trash->AddComponent<BorrarScript>()->recuadro = recuadroEscena;
+    trash->SetActive(false);
+    auto* record = scene.CreateObject("Record")->AddComponent<Record>();
+    record->textoaMostrar =
+        UiParts::Label(UiParts::Box(scene, "EstadoGif", canvas, {0, 640}, {900, 80}), "", 36);
+    Button(
+        scene, "btnGif", roomPanel, {-455, 305}, {150, 80}, "GIF", record->Lifetime(),
+        [record] { record->empezaraCapturar(); }, UiParts::kGold);
+    Button(
+        scene, "btnLimpiar", roomPanel, {455, 305}, {150, 80}, "DRESSUP_UI_13", life,
+        [cj] { cj->borrarEscenaPantalla(); }, UiParts::kPink);
+
     // Capture mode: everything but the room hidden; a tap anywhere brings it back.
     GameObject* capture = UiParts::Fill(scene, "PanelParaCaptura", canvas);
     UiParts::Button(capture, kClear)->onClick.AddPersistentListener(shellLife, [shell] {
@@ -554,10 +586,13 @@ GameObject* BuildDressUpEditor(engine::Scene& scene, GameObject* canvas) {
     uploader->myTrasform = engine::ui::RectTransform::Of(iconFrame);
     uploader->botones = editorButtons;
     uploader->principal = roomButtons;
+    uploader->btnShare = roomButtons->transform()->Find("btnShare")->gameObject();
+    uploader->btnCapture = roomButtons->transform()->Find("btnCapture")->gameObject();
 
     // The screen switcher's panels.
     shell->_panelStart = start;
     shell->_panelParaCaptura = capture;
+    shell->_btnBorrar = trash;
     shell->_panelContainerChar = listPanel;
     shell->_panelPartesMulti = roomPanel;
     shell->botonesMulti = roomButtons;
@@ -583,6 +618,7 @@ GameObject* BuildDressUpEditor(engine::Scene& scene, GameObject* canvas) {
     cj->btnConfirmar = confirmObject->GetComponent<engine::ui::Button>();
     cj->botones = editorButtons;
     cj->ObjetosDrag = stickers;
+    cj->menuEscena = roomButtons;
     return start;
 }
 

@@ -2,18 +2,21 @@
 
 #include <cmath>
 
+#include "dressup/editor/ControlJuego.h"
 #include "engine/core/Log.h"
 #include "engine/core/Saturate.h"
 #include "engine/core/Screen.h"
 #include "engine/image/JpgCodec.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
+#include "engine/platform/PictureServices.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 
 using engine::Log;
 
@@ -89,7 +92,30 @@ void PNGUploader::MostrarControles(bool shown) {
     Show(objetosItems, !shown);
 }
 
+void PNGUploader::Mostrar(const char* objeto, const std::string& texto) {
+    if (engine::GameObject* holder = engine::GameObject::Find(objeto))
+        if (auto* text = holder->GetComponent<engine::ui::Text>()) text->text = texto;
+}
+
+void PNGUploader::RequestPermission() {
+    engine::Permissions::Request(engine::Permissions::kStorageWrite, [](bool granted) {
+        if (granted)
+            Log::Info("We have permission to access fine location!");
+        else
+            Log::Info("Permission state: Denied");
+    });
+}
+
 void PNGUploader::capturarImagen(const std::string& tipoCaptura, const std::string& nombreCaptura) {
+    using engine::Permissions;
+    if (tipoCaptura != "icon" && !Permissions::IsGranted(Permissions::kGalleryRead)) {
+        // Without the gallery the player is told why nothing happens.
+        if (!Permissions::IsGranted(Permissions::kStorageWrite)) RequestPermission();
+        Mostrar("texto1", "NOT PERMISSION FOR THIS");
+        Mostrar("texto2", "Go to your settings to set up storage permission");
+        if (NoSeGuardoLaCaptura.HasListeners()) NoSeGuardoLaCaptura.Invoke();
+        return;
+    }
     MostrarControles(false);
     tipo = tipoCaptura;
     nombre = nombreArchivo = nombreCaptura;
@@ -127,21 +153,69 @@ engine::Routine PNGUploader::Capturar() {
     engine::Image picture = screen.Cropped(
         static_cast<int>(area.x), top, static_cast<int>(area.width), static_cast<int>(area.height));
     auto jpg = engine::JpgCodec::Encode(picture);
+    bool saved = false;
     if (!jpg) {
         Log::Error("Picture " + nombreArchivo + " not encoded: " + jpg.error());
-    } else if (tipo == "icon" || tipo == "send") {
+    } else if (tipo == "capture") {
+        if (engine::Permissions::IsGranted(engine::Permissions::kStorageWrite)) {
+            saved = engine::Gallery::Save(kAlbum, nombreArchivo + ".JPG", jpg.value());
+        } else {
+            Mostrar("texto1", "NOT PERMISSION FOR THIS");
+            Mostrar("texto2", "Go to your settings to set up storage permission");
+        }
+    } else {
         auto path = Archivo(nombreArchivo);
-        if (!path || !engine::Files::WriteAll(*path, jpg.value()))
-            Log::Error("Picture " + nombreArchivo + " could not be written");
+        saved = path && engine::Files::WriteAll(*path, jpg.value());
+        if (!saved) Log::Error("Picture " + nombreArchivo + " could not be written");
+        if (saved && tipo == "send")
+            engine::ShareSheet::Open("share", "Here is my character i made with: Tofflins", *path,
+                                     "Dress up your plimsey character!");
     }
     MostrarControles(true);
     if (tipo == "icon")
         AvisarPersonajeCapturaGuardada();
-    else
+    else if (saved)
         AvisarCapturaGuardada();
+    else if (NoSeGuardoLaCaptura.HasListeners())
+        NoSeGuardoLaCaptura.Invoke();
 }
 
-void PNGUploader::PickImage(int /*maxSize*/) {}
+void PNGUploader::PickImage(int maxSize) {
+    engine::ImagePick::Pick("Select a PNG image", "image/png",
+                            [life = std::weak_ptr<const void>(Lifetime()), this,
+                             maxSize](const std::optional<std::filesystem::path>& path) {
+                                if (!life.expired()) FondoElegido(path, maxSize);
+                            });
+}
+
+void PNGUploader::FondoElegido(const std::optional<std::filesystem::path>& path, int maxSize) {
+    if (!path) return;
+    Log::Info("Image path: " + path->string());
+    auto loaded = engine::ImagePick::Load(*path, maxSize, kMaxStoredSide);
+    if (!loaded) {
+        Log::Error("Couldn't load texture from " + path->string() + ": " + loaded.error());
+        return;
+    }
+    auto texture = engine::render::SpriteLibrary::TextureFromImage(loaded.value(), "LoadedFondo");
+    auto sprite = engine::ui::Sprite::Create(
+        texture,
+        {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
+        {0, 0});
+    sprite->name = "LoadedFondo";
+    if (engine::GameObject* fondo = engine::GameObject::Find("fondo"))
+        if (auto* image = fondo->GetComponent<engine::ui::Image>()) image->sprite = sprite;
+    guardarFondoPersonaje(loaded.value());
+    if (engine::GameObject* holder = engine::GameObject::Find("ControlJuego"))
+        if (auto* cj = holder->GetComponent<ControlJuego>()) cj->guardarFondo("LoadedFondo");
+    Mostrar("TestText", "si se guardo¨?");
+}
+
+void PNGUploader::guardarFondoPersonaje(const engine::Image& picture) {
+    auto jpg = engine::JpgCodec::Encode(picture);
+    auto path = Archivo("LoadedFondo");
+    if (!jpg || !path || !engine::Files::WriteAll(*path, jpg.value()))
+        Log::Error("The background picture could not be kept");
+}
 
 void PNGUploader::AvisarPersonajeCapturaGuardada() {
     if (SeGuardoLaCapturaPersonaje.HasListeners()) SeGuardoLaCapturaPersonaje.Invoke();

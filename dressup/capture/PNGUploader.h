@@ -46,6 +46,10 @@ public:
     std::string nombreArchivo;
     engine::Event<> SeGuardoLaCapturaPersonaje;
     engine::Event<> SeGuardoLaCaptura;
+    // Raised instead of SeGuardoLaCaptura when a gallery picture was not saved.
+    engine::Event<> NoSeGuardoLaCaptura;
+    static constexpr const char* kAlbum = "Tofflins";
+    static constexpr int kPickMaxSide = 1080;
 
     void capturarImagen(const std::string& tipoCaptura, const std::string& nombreCaptura);
     void enviarImagen();
@@ -53,6 +57,9 @@ public:
     void colocarIcono(engine::ui::Image* image, const std::string& nombrePersonaje);
     void PickImage(int maxSize);
     engine::ui::SpritePtr cargarFondoPersonaje();
+    // Keeps a picked background as the file "LoadedFondo".
+    void guardarFondoPersonaje(const engine::Image& picture);
+    void RequestPermission();
     void AvisarPersonajeCapturaGuardada();
     void AvisarCapturaGuardada();
 
@@ -68,6 +75,8 @@ public:
 
 private:
     engine::Routine Capturar();
+    void FondoElegido(const std::optional<std::filesystem::path>& path, int maxSize);
+    static void Mostrar(const char* objeto, const std::string& texto);
     void MostrarControles(bool shown);
     engine::Image Pantalla();
     std::unique_ptr<engine::render::Renderer> renderer_;

@@ -24,6 +24,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "services/analytics/QXAnalyticsAdapter.h"
 #include "services/audio/AudioManager.h"
 #include "services/audio/ParticleSystemManager.h"
@@ -107,6 +108,16 @@ void ControlJuego::Start() {
         uploader->SeGuardoLaCapturaPersonaje.Add(Lifetime(),
                                                  [this] { PersonajeGuardadoExitosamente(); });
         uploader->SeGuardoLaCaptura.Add(Lifetime(), [this] { CapturaGuardadaExitosamente(); });
+        // A picture that was not saved says so (the dialog's texts tell why).
+        uploader->NoSeGuardoLaCaptura.Add(Lifetime(), [this] {
+            if (btnRename) btnRename->SetActive(false);
+            if (inputNombre) inputNombre->gameObject()->SetActive(false);
+            ConfirmarCon([] {
+                if (UIManagerDressUp* shell = UIManagerDressUp::Instance())
+                    shell->CerrarConfirmar();
+            });
+            if (UIManagerDressUp* shell = UIManagerDressUp::Instance()) shell->abrirConfirmar();
+        });
     }
 }
 

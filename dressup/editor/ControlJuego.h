@@ -160,6 +160,13 @@ public:
     void CargarPersonajeMulti(const std::string& nombre);
     void ActualizarEscenaPersonajes(const std::string& nombre, const std::string& accion);
     void agregarObjetoDragrable(bool borrar);
+    void cargarPersonajeEjemploEscena(engine::Vector3 posicion);
+    void cargarPersonajeEjemploEscena();
+    void borrarObjetosDrag();
+    void borrarEscenaPantalla();
+    void borrarEscena();
+    // The room's menu, hidden while the clean-room question shows.
+    engine::Ref<engine::GameObject> menuEscena;
     void AgregarEscenaPersonajes(Personaje& p);
 
     // The room character whose layers ponerItem and colocarPersonaje use.

@@ -6,17 +6,21 @@
 #include "dressup/editor/CategoriasManager.h"
 #include "dressup/editor/ControlJuego.h"
 #include "dressup/editor/ItemText.h"
+#include "dressup/rig/ControlFondo.h"
 #include "dressup/rig/moverCapa.h"
+#include "dressup/room/DragAndDropDragables.h"
 #include "dressup/ui/UIManagerDressUp.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "services/audio/AudioManager.h"
+#include "services/localisation/IdiomaController.h"
 #include "services/progression/DailyTasksManager.h"
 #include "services/widgets/UIControllerPanelWarning.h"
 
@@ -27,6 +31,9 @@ namespace {
 constexpr float kEscalaPersonaje = 0.6f;
 const engine::Vector3 kPosicionSticker{300, 500, -1};
 const engine::Vector3 kPosicionTexto{200, 500, -1};
+const engine::Vector2 kAreaPersonaje{500, 1300};
+const engine::Vector2 kCentroAreaPersonaje{0, 240};
+constexpr const char* kEjemplo = "personaje_ejemplo";
 
 engine::ui::Image* ImagenEn(GameObject* object) {
     return object ? object->GetComponentInChildren<engine::ui::Image>(true) : nullptr;
@@ -57,6 +64,14 @@ GameObject* ControlJuego::CrearPersonajeEscena(const std::string& nombre,
     rig->tag = "Personaje";
     rig->transform()->localScale = {kEscalaPersonaje, kEscalaPersonaje, kEscalaPersonaje};
     rig->transform()->localPosition = posicion;
+    // The touch area the drag and the trash use.
+    GameObject* toque = GameObject::Create("Toque");
+    toque->transform()->SetParent(rig->transform(), false);
+    auto* area = engine::ui::RectTransform::Of(toque);
+    area->SetSizeDelta(kAreaPersonaje);
+    area->SetAnchoredPosition(kCentroAreaPersonaje);
+    toque->AddComponent<engine::ui::Image>()->color = {1, 1, 1, 0};
+    rig->AddComponent<DragScript>();
     if (moverCapa* capas = moverCapa::Instance()) capas->personajeActual = rig;
     return rig;
 }
@@ -70,6 +85,10 @@ void ControlJuego::cargarEscenaPersonajes() {
         if (shell) {
             if (shell->Personaje()) shell->Personaje()->SetActive(false);
             if (shell->Personajes()) shell->Personajes()->SetActive(true);
+        }
+        if (nombre == kEjemplo) {
+            cargarPersonajeEjemploEscena(posicion);
+            continue;
         }
         std::optional<Personaje> stored = manager_->Cargar(nombre);
         if (!stored) {
@@ -221,4 +240,67 @@ void ControlJuego::colocarObjetoDragrable(const Stickers& objetos) {
         GameObject* sticker = CrearSticker(categoria, prefijo, IndiceTras(nombre, prefijo + "_"));
         if (sticker) sticker->transform()->localPosition = {record->x, record->y, -1};
     }
+}
+
+void ControlJuego::cargarPersonajeEjemploEscena(engine::Vector3 posicion) {
+    if (PersonajeEscena(kEjemplo)) return;
+    GameObject* rig = CrearPersonajeEscena(kEjemplo, posicion);
+    if (!rig) return;
+    // Dressed as the example character: its items on the room rig's layers.
+    RecordText anterior = personaje.name;
+    personaje.name = kEjemplo;
+    for (const auto& [categoria, item] : {std::pair<const char*, const char*>{"ojos", "ojos_1"},
+                                          {"boca", "boca_0"},
+                                          {"blush", "blush_1"},
+                                          {"cejas", "cejas_36"},
+                                          {"cabelloFrente", "cabelloFrente_0"}})
+        ponerItem(categoria, item, true);
+    personaje.name = anterior;
+}
+
+void ControlJuego::cargarPersonajeEjemploEscena() {
+    cargarPersonajeEjemploEscena({0, 0, 0});
+    if (!personajeslista) personajeslista = Personajes();
+    if (!personajeslista->personajesLista) personajeslista->personajesLista.emplace();
+    personajeslista->personajesLista->Set(kEjemplo, {0, 0, 0});
+    ManejadorDatos::Instance().guardarPersonajes(*personajeslista);
+}
+
+void ControlJuego::borrarObjetosDrag() {
+    if (ObjetosDrag) ObjetosDrag->SetActive(true);
+    for (GameObject* objeto : GameObject::FindGameObjectsWithTag("dragable")) {
+        objeto->tag = "lost";
+        engine::Object::Destroy(objeto);
+    }
+    ObjetosD.clear();
+    ManejadorDatos::Instance().guardarDrags(ObjetosD);
+}
+
+void ControlJuego::borrarEscenaPantalla() {
+    if (menuEscena) menuEscena->SetActive(false);
+    UIManagerDressUp* shell = UIManagerDressUp::Instance();
+    IdiomaController* idioma = IdiomaController::instance.get();
+    if (shell && idioma)
+        shell->abrirConfirmar(idioma->idiomaActual.CLEAN_SCENE(0),
+                              idioma->idiomaActual.CLEAN_SCENE(1));
+    if (btnRename) btnRename->SetActive(false);
+    if (inputNombre) inputNombre->gameObject()->SetActive(false);
+    if (GameObject* confirmar = GameObject::Find("btnConfirmar"))
+        if (auto* button = confirmar->GetComponent<engine::ui::Button>()) {
+            button->onClick.RemoveAllListeners();
+            button->onClick.AddListener(Lifetime(), [this] { borrarEscena(); });
+        }
+}
+
+void ControlJuego::borrarEscena() {
+    UIManagerDressUp* shell = UIManagerDressUp::Instance();
+    if (shell && shell->PanelConfirmar()) shell->PanelConfirmar()->SetActive(false);
+    borrarObjetosDrag();
+    if (!personajeslista) personajeslista = Personajes();
+    personajeslista->fondo = "";
+    personajeslista->piso = "";
+    ManejadorDatos::Instance().guardarFondoEscena(std::string());
+    ManejadorDatos::Instance().guardarPisoEscena(std::string());
+    if (controlFondo) controlFondo->ponerPisoFondo("fondo_1", "piso_0");
+    engine::Log::Info("BORRAR ESTE PERSONAJE PERMANENTEMENTE");
 }

@@ -143,10 +143,10 @@ TEST_F(DressUpPanels, AnotherTapOnTheSameCategoryRebuildsOnlyFromTheShop) {
     int owned = IndexOf(shown, "panel" + TextOrEmpty(locked->nombre));
     EXPECT_GT(owned, IndexOf(shown, "panelgorro_0"));
     EXPECT_EQ(Find(TextOrEmpty(locked->nombre) + "/Compra"), nullptr);
-    EXPECT_TRUE(std::any_of(
-        DatabaseManager::Instance().ObtenerItemsIndividual().begin(),
-        DatabaseManager::Instance().ObtenerItemsIndividual().end(),
-        [&](const ItemIndividual& i) { return i.nombre == locked->nombre && i.disponible; }));
+    std::vector<ItemIndividual> catalogue = DatabaseManager::Instance().ObtenerItemsIndividual();
+    EXPECT_TRUE(std::any_of(catalogue.begin(), catalogue.end(), [&](const ItemIndividual& i) {
+        return i.nombre == locked->nombre && i.disponible;
+    }));
 }
 
 TEST_F(DressUpPanels, BlankButtonsTakeThingsOff) {
