@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: all deps configure build run test test-asan test-tsan bench clean art art-sheet
+.PHONY: all deps configure build run test test-asan test-tsan bench clean art art-sheet fuzz
 
 all: build
 
@@ -50,8 +50,16 @@ art-sheet: deps
 	@mkdir -p $(dir $(ART_SHEET))
 	/usr/bin/python3 tools/gen_sprites.py --sheet $(ART_SHEET)
 
+# Every fuzz target for FUZZ_SECONDS each, from its seed corpus (fuzz/corpus).
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DTOFFLINS_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+	fuzz/run.sh $(FUZZ_SECONDS) $(FUZZ_BUILD)
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)
