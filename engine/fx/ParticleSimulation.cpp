@@ -24,4 +24,8 @@ void ParticleSimulation::StepAll() {
     Systems().StepAll();
 }
 
+void ParticleSimulation::ForEach(const std::function<void(ParticleSystem&)>& f) {
+    Systems().ForEach([&](ParticleSystem& ps) { f(ps); });
+}
+
 }  // namespace engine

@@ -2,6 +2,8 @@
 // Steps every live particle system once a frame; the Application calls StepAll at its
 // place in the frame.
 
+#include <functional>
+
 namespace engine {
 
 class ParticleSystem;
@@ -10,6 +12,8 @@ class ParticleSimulation {
 public:
     static void Track(ParticleSystem* system);
     static void StepAll();
+    // Every tracked system still alive, in the order they were tracked (drawing reads them).
+    static void ForEach(const std::function<void(ParticleSystem&)>& f);
 };
 
 }  // namespace engine

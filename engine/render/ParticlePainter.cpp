@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/fx/ParticleSimulation.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/World.h"
@@ -13,8 +14,10 @@ void ParticlePainter::Paint(Painter& raster, const SurfaceMapping& mapping) {
     if (!camera || camera->unitsPerPixel() <= 0) return;
     static const DiscShape kDisc;
     float pixelsPerUnit = mapping.scale() / camera->unitsPerPixel();
-    for (ParticleSystem* system : Object::FindObjectsOfType<ParticleSystem>()) {
-        if (!system->isActiveAndEnabled()) continue;
+    // The systems the simulation steps: no search through every object each frame.
+    ParticleSimulation::ForEach([&](ParticleSystem& ps) {
+        ParticleSystem* system = &ps;
+        if (!system->isActiveAndEnabled()) return;
         for (const Particle& p : system->particles()) {
             Vector3 screen = camera->WorldToScreenPoint(system->WorldPosition(p));
             Vector2 c = mapping.ToSurface({screen.x, screen.y});
@@ -22,7 +25,7 @@ void ParticlePainter::Paint(Painter& raster, const SurfaceMapping& mapping) {
             Quad quad{{c.x - r, c.y + r}, {2 * r, 0}, {0, -2 * r}};
             raster.Fill(quad, p.color, {&kDisc, quad});
         }
-    }
+    });
 }
 
 }  // namespace engine::render

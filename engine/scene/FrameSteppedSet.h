@@ -32,6 +32,13 @@ public:
             if (T* item = ref.get()) step_(*item);
     }
 
+    // Calls f for each live component, in the order they were tracked.
+    template <class F>
+    void ForEach(F f) const {
+        for (const Ref<T>& ref : items_)
+            if (T* item = ref.get()) f(*item);
+    }
+
 private:
     Step step_;
     std::vector<Ref<T>> items_;
