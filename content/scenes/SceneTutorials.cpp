@@ -1,5 +1,7 @@
 #include "content/scenes/SceneTutorials.h"
 
+#include <vector>
+
 #include "content/prefabs/UiParts.h"
 #include "content/scenes/TutorialSceneParts.h"
 #include "engine/scene/GameObject.h"
@@ -44,6 +46,20 @@ void AddDressUpTutorial(engine::Scene& scene) {
     GameObject* save = Parts::Find(scene, "btnGuardar");
     GameObject* confirm = Parts::Find(scene, "btnConfirmar");
 
+    // Choosing the first category ends the first part; meanwhile the editor's
+    // other tools only warn.
+    if (firstCategory) {
+        auto* chosen = firstCategory->AddComponent<TUTORIAL::TutorialActionTrigger>();
+        if (engine::ui::Button* button = ButtonOf(firstCategory)) {
+            button->onClick.AddPersistentListener(chosen->Lifetime(),
+                                                  [chosen] { chosen->TriggerAction(); });
+        }
+    }
+    std::vector<GameObject*> editorTools;
+    for (const char* name : {"btnGuardar", "btnSalir", "btnRandom", "btnReset"}) {
+        if (GameObject* tool = Parts::Find(scene, name)) editorTools.push_back(tool);
+    }
+
     // The hearts of the second part: the manager fires this trigger once it has paid them.
     GameObject* heartsHolder = scene.CreateObject("TutorialHearts", manager->gameObject());
     auto* hearts = heartsHolder->AddComponent<TUTORIAL::TutorialActionTrigger>();
@@ -68,14 +84,14 @@ void AddDressUpTutorial(engine::Scene& scene) {
         // First visit: meet the mascot, open the editor, choose clothes.
         Parts::Talk(),
         Parts::Point(newCharacter),
-        Parts::Point(firstCategory),
+        Parts::WaitFor(firstCategory, editorTools),
         // Second visit: dress up, get hearts, visit the shop, save.
         Parts::Point(newCharacter),
         Parts::Point(firstCategory),
         Parts::Talk(),
         Parts::Area(options, "camiseta"),
         Parts::Talk(),
-        Parts::WaitFor(heartsHolder),
+        Parts::WaitFor(heartsHolder, {Parts::Find(scene, "ShopButton")}),
         Parts::Point(Parts::Find(scene, "ShopButton")),
         Parts::Talk(),
         Parts::Talk(),
@@ -84,14 +100,14 @@ void AddDressUpTutorial(engine::Scene& scene) {
         Parts::Talk(),
         Parts::Point(save),
         Parts::PointThrough(confirm),
-        // Third visit: the room, its characters and a picture of it.
+        // Third visit: the room and its characters.
         Parts::Talk(),
         Parts::Point(Parts::Find(scene, "btnIrRoom")),
-        Parts::Point(Parts::Find(scene, "btnPersonajes")),
+        Parts::Point(Parts::Find(scene, "PanelPartesMulti/Categorias/btnPersonaje")),
         Parts::Talk(),
         Parts::Talk(),
         Parts::Talk(),
-        Parts::Point(Parts::Find(scene, "btnCapture")),
+        Parts::Talk(),
         Parts::Talk(),
         Parts::Talk(),
     };
