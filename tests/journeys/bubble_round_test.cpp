@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "data/smallvalues/ManejadorDatos.h"
-#include "engine/core/Random.h"
 #include "engine/core/TimeSpan.h"
 #include "games/gifts/GiftManager.h"
 #include "games/worlds/AwakeManager.h"
@@ -31,12 +30,9 @@ protected:
     static std::vector<std::string> Unowned() {
         return DatabaseManager::Instance().ObtenerItemsDesbloqueadoMundo(kWorld);
     }
-    // A seed whose first draw gives an item gift (a draw below 45 of 99).
-    static void SeedForItemGift() {
-        int seed = 1;
-        while (engine::Random::SetSeed(seed), engine::Random::Range(0, 99) >= 45) ++seed;
-        engine::Random::SetSeed(seed);
-    }
+    // Only items may come out of this game's gifts (hearts are drawn otherwise
+    // 20 times in 65; the draw has its own tests).
+    static void OnlyItemGifts() { games::GiftManager::itemsParaDarMundo = {GiftType::item}; }
     void PlayRoundWinningOneGift() {
         OpenBubbleGame();
         ASSERT_TRUE(Shown("Canvas/PanelGameplay/TapToStart"));
@@ -47,7 +43,7 @@ protected:
         StepFrames(5);
         EXPECT_EQ(Game()->_progressBarRecompenza->ObtenerCantidadRecompenzas(), 1);
         RunTimerDown();
-        SeedForItemGift();
+        OnlyItemGifts();
         StepFrames(8);  // the last steps down to 0 and the step that reports the end
         ASSERT_FALSE(Game()->GameplayActivo());
     }
