@@ -68,17 +68,19 @@ GameObject* BuildPointerInput(engine::Scene& scene) {
 // The replay tool's window: record and stop with a clock, the upload panel,
 // and a macro id to download and play.
 GameObject* BuildReplayOverlay(engine::Scene& scene, GameObject* rootCanvas) {
-    GameObject* overlay = UiParts::Box(scene, "ReplaySystemView", rootCanvas, {0, 560}, {900, 460});
+    // Bottom left, clear of the console's save buttons.
+    GameObject* overlay =
+        UiParts::Box(scene, "ReplaySystemView", rootCanvas, {-270, -560}, {520, 460});
     UiParts::Picture(overlay, {0.16f, 0.17f, 0.22f, 0.92f}, true);
     auto* view = overlay->AddComponent<RecordInputsView>();
     auto button = [&](GameObject* parent, const char* name, engine::Vector2 at, const char* text) {
-        GameObject* object = UiParts::Box(scene, name, parent, at, {260, 90});
+        GameObject* object = UiParts::Box(scene, name, parent, at, {200, 90});
         auto* clickable = UiParts::Button(object, UiParts::kGold);
         UiParts::Label(UiParts::Fill(scene, "Label", object), text, 34);
         return clickable;
     };
     auto field = [&](GameObject* parent, const char* name, engine::Vector2 at, const char* hint) {
-        GameObject* object = UiParts::Box(scene, name, parent, at, {380, 80});
+        GameObject* object = UiParts::Box(scene, name, parent, at, {270, 80});
         UiParts::Picture(object, UiParts::kLight, true);
         auto* input = object->AddComponent<engine::ui::InputField>();
         input->textComponent = UiParts::Label(UiParts::Fill(scene, "Text", object), "", 32);
@@ -86,20 +88,20 @@ GameObject* BuildReplayOverlay(engine::Scene& scene, GameObject* rootCanvas) {
             UiParts::Label(UiParts::Fill(scene, "Placeholder", object), hint, 30, UiParts::kTrack);
         return input;
     };
-    GameObject* rec = UiParts::Box(scene, "RecUI", overlay, {0, 140}, {880, 120});
+    GameObject* rec = UiParts::Box(scene, "RecUI", overlay, {0, 160}, {500, 110});
     view->recUI = rec;
-    view->recButton = button(rec, "RecButton", {-250, 0}, "Rec");
-    view->stopRectButton = button(rec, "StopButton", {-250, 0}, "Stop");
-    view->timer = UiParts::Label(UiParts::Box(scene, "Timer", rec, {150, 0}, {300, 90}), "0:00", 44,
+    view->recButton = button(rec, "RecButton", {-130, 0}, "Rec");
+    view->stopRectButton = button(rec, "StopButton", {-130, 0}, "Stop");
+    view->timer = UiParts::Label(UiParts::Box(scene, "Timer", rec, {120, 0}, {220, 90}), "0:00", 44,
                                  UiParts::kLight);
-    GameObject* save = UiParts::Box(scene, "SaveReplay", overlay, {0, 0}, {880, 140});
+    GameObject* save = UiParts::Box(scene, "SaveReplay", overlay, {0, 10}, {500, 180});
     view->saveReplay = save;
-    view->userName = field(save, "MacroName", {-220, 30}, "name");
-    view->descriptionFile = field(save, "MacroDescription", {-220, -50}, "description");
-    view->uploadMacroButton = button(save, "UploadMacro", {230, 30}, "Upload");
-    view->cancelMacroButton = button(save, "CancelMacro", {230, -60}, "Cancel");
-    view->macroId = field(overlay, "MacroId", {-220, -160}, "macro id");
-    view->downloadMacroButton = button(overlay, "DownloadMacro", {230, -160}, "Play");
+    view->userName = field(save, "MacroName", {-105, 45}, "name");
+    view->descriptionFile = field(save, "MacroDescription", {-105, -45}, "description");
+    view->uploadMacroButton = button(save, "UploadMacro", {140, 45}, "Upload");
+    view->cancelMacroButton = button(save, "CancelMacro", {140, -45}, "Cancel");
+    view->macroId = field(overlay, "MacroId", {-105, -160}, "macro id");
+    view->downloadMacroButton = button(overlay, "DownloadMacro", {140, -160}, "Play");
     overlay->SetActive(false);
     return overlay;
 }

@@ -1,0 +1,79 @@
+# A macro recorded in the window from real mouse input on a tester's device
+# (the replay tool over the QA console: a saved variable edited and saved),
+# uploaded to the local QA server double, then downloaded and played in a
+# fresh run on a new device, which ends with the same saved value.
+set -u
+source "$XPLAY_LIB"
+double_bin=$(dirname "$TOFFLINS_BIN")/tests/qa_server_double
+double_out=$(mktemp)
+"$double_bin" >"$double_out" 2>&1 &
+double_pid=$!
+trap 'kill $double_pid 2>/dev/null' EXIT
+for i in $(seq 1 50); do grep -q "QA server double at" "$double_out" && break; sleep 0.1; done
+url=$(sed -n 's/^QA server double at //p' "$double_out")
+[ -n "$url" ] || { echo "the QA server double did not start"; exit 1; }
+export TOFFLINS_SETTING_qa__address=$url TOFFLINS_SETTING_rewardClaim__address=$url
+
+# The first cat level's cost, as the save holds it.
+stored_cost() {
+  sqlite3 "$XPLAY_DATA/prefs.sqlite" "select value from prefs where key='CollectionN'" | python3 -c '
+import json, sys
+for entry in json.loads(sys.stdin.read() or "[]"):
+    if entry.get("IdVariable") == "f32aed78-5f65-4688-86df-4d5c246f5218": print(entry.get("value"))'
+}
+
+# A tester's device with the console open on the replay tool.
+open_replay_tool() {
+  XPLAY_DATA=$(mktemp -d)
+  xplay_start --size 540x960
+  xplay_boot
+  xplay_stop
+  local device; device=$(cat "$XPLAY_DATA/device-id")
+  sqlite3 "$XPLAY_DATA/prefs.sqlite" "insert or replace into prefs(key, kind, value) values('QA_MENU', 2, '$device')"
+  xplay_start --size 540x960
+  sleep 5
+  xplay_click 0.0926 0.052    # the QA console button
+  xplay_wait_log "Open" 10
+  sleep 0.8
+  xplay_click 0.333 0.0625    # the tab dropdown
+  sleep 0.6
+  xplay_click 0.333 0.276     # "Replay tool"
+  sleep 0.6
+  xplay_click 0.5 0.380       # "Show replay tool"
+  sleep 0.6
+}
+
+open_replay_tool
+xplay_click 0.130 0.708       # Rec
+sleep 1.6                     # recording starts a second later
+xplay_click 0.333 0.0625      # the tab dropdown
+sleep 0.6
+xplay_click 0.333 0.193       # "God mode: variables"
+sleep 0.6
+xplay_click 0.5 0.257         # the collection "CostoGato"
+sleep 0.6
+xplay_click 0.343 0.297       # the first variable's value
+xplay_key BackSpace
+xplay_type "321"
+xplay_key Return
+sleep 0.4
+xplay_click 0.731 0.875       # Save
+sleep 0.6
+xplay_click 0.130 0.708       # Stop
+sleep 0.6
+xplay_click 0.380 0.763       # Upload
+xplay_wait_log "Macro uploaded: " 10
+id=$(sed -n 's/.*Macro uploaded: \([0-9]*\).*/\1/p' "$XPLAY_DATA/tofflins.log" | tail -n 1)
+xplay_stop
+[ "$(stored_cost)" = 321 ] || { echo "recorded run stored: $(stored_cost)"; exit 1; }
+
+open_replay_tool
+xplay_click 0.153 0.875       # the macro id
+xplay_type "$id"
+xplay_key Return
+xplay_click 0.380 0.875       # Play
+xplay_wait_log "Replay has ended / stopped" 40
+sleep 0.5
+xplay_stop
+[ "$XPLAY_RC" = 0 ] || { echo "the game exited with $XPLAY_RC"; exit 1; }
+[ "$(stored_cost)" = 321 ] || { echo "replayed run stored: $(stored_cost)"; grep -i macro "$XPLAY_DATA/tofflins.log" | tail; exit 1; }
