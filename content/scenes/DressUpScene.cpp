@@ -7,8 +7,8 @@
 #include "content/prefabs/AudioPrefabs.h"
 #include "content/prefabs/PrivacyPrefabs.h"
 #include "content/prefabs/ProgressionPrefabs.h"
+#include "content/prefabs/UiParts.h"
 #include "content/prefabs/WidgetPrefabs.h"
-#include "content/prefabs/progression_parts.h"
 #include "content/scenes/DressUpEditor.h"
 #include "content/scenes/DressUpStore.h"
 #include "content/scenes/SceneShell.h"
@@ -30,31 +30,31 @@ namespace content::scenes {
 
 namespace {
 
-namespace parts = content::prefabs::parts;
+using content::prefabs::UiParts;
 using engine::GameObject;
 using Quorlin::VarnoxFramework::AgeGate;
 using Shell = SceneShell;
 using SceneName = SceneGameManager::SceneName;
 
 GameObject* ReviewPanel(engine::Scene& scene, GameObject* canvas, ReviewScript* review) {
-    GameObject* panel = parts::Fill(scene, "ReviewPanel", canvas);
-    parts::Picture(panel, parts::kShade, true);
-    GameObject* window = parts::Box(scene, "Window", panel, {0, 0}, {860, 700});
-    parts::Picture(window, parts::kPanel, true);
+    GameObject* panel = UiParts::Fill(scene, "ReviewPanel", canvas);
+    UiParts::Picture(panel, UiParts::kShade, true);
+    GameObject* window = UiParts::Box(scene, "Window", panel, {0, 0}, {860, 700});
+    UiParts::Picture(window, UiParts::kPanel, true);
     review->tituloReview =
-        parts::Label(parts::Box(scene, "Title", window, {0, 230}, {780, 120}), "", 60);
+        UiParts::Label(UiParts::Box(scene, "Title", window, {0, 230}, {780, 120}), "", 60);
     review->textoReview =
-        parts::Label(parts::Box(scene, "Text", window, {0, 40}, {780, 220}), "", 44);
+        UiParts::Label(UiParts::Box(scene, "Text", window, {0, 40}, {780, 220}), "", 44);
     review->tituloReview->gameObject()->AddComponent<Lexiwell::LocalizedText>(
         review->tituloReview.get(), "REVIEW_CONTEXT_0");
     review->textoReview->gameObject()->AddComponent<Lexiwell::LocalizedText>(
         review->textoReview.get(), "REVIEW_CONTEXT_1");
-    GameObject* notNow = parts::Box(scene, "NotNowButton", window, {-200, -230}, {320, 130});
-    review->btnCerrar = parts::MakeButton(notNow, parts::kTrack);
-    parts::Label(parts::Fill(scene, "Label", notNow), "X", 48);
-    GameObject* rate = parts::Box(scene, "RateButton", window, {200, -230}, {320, 130});
-    review->btnAceptar = parts::MakeButton(rate, parts::kGold);
-    parts::Label(parts::Fill(scene, "Label", rate), "*****", 48);
+    GameObject* notNow = UiParts::Box(scene, "NotNowButton", window, {-200, -230}, {320, 130});
+    review->btnCerrar = UiParts::Button(notNow, UiParts::kTrack);
+    UiParts::Label(UiParts::Fill(scene, "Label", notNow), "X", 48);
+    GameObject* rate = UiParts::Box(scene, "RateButton", window, {200, -230}, {320, 130});
+    review->btnAceptar = UiParts::Button(rate, UiParts::kGold);
+    UiParts::Label(UiParts::Fill(scene, "Label", rate), "*****", 48);
     panel->SetActive(false);
     return panel;
 }
@@ -65,8 +65,8 @@ void BuildDressUpScene(engine::Scene& scene) {
     prefabs::BuildCurrencyManager(scene);
 
     GameObject* canvas = Shell::Canvas(scene, "Canvas");
-    GameObject* content = parts::Fill(scene, "DressUpContent", canvas);
-    parts::Picture(content, parts::kPanel);
+    GameObject* content = UiParts::Fill(scene, "DressUpContent", canvas);
+    UiParts::Picture(content, UiParts::kPanel);
     Shell::Place(prefabs::BuildCoinLabel(scene, CoinType::StandardCurrency), content, {-330, 880});
     Shell::Place(prefabs::BuildCoinLabel(scene, CoinType::PremiumCurrency), content, {330, 880});
     GameObject* startScreen = BuildDressUpEditor(scene, content);

@@ -22,6 +22,12 @@ bool Prefabs::Exists(const std::string& path) {
     return Registry().count(path) > 0;
 }
 
+std::vector<std::string> Prefabs::Paths() {
+    std::vector<std::string> paths;
+    for (const auto& [path, builder] : Registry()) paths.push_back(path);
+    return paths;
+}
+
 GameObject* Prefabs::Instantiate(const std::string& path, Transform* parent) {
     World* world = World::Current();
     auto it = Registry().find(path);

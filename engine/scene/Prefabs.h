@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +20,8 @@ class Prefabs {
 public:
     static void Register(const std::string& path, PrefabBuilder builder);
     static bool Exists(const std::string& path);
+    // Every registered path, in order.
+    static std::vector<std::string> Paths();
     // nullptr when no prefab is registered under `path`.
     static GameObject* Instantiate(const std::string& path, Transform* parent = nullptr);
 };
