@@ -11,6 +11,8 @@
 //   target.Draw(list);                      // drawn now; the scene may change after
 //   Image part = target.Read(x, y, cw, ch); // rows from the top, origin top-left
 //   JpgCodec::Encode(part, ...);
+// To capture what a frame shows after it was drawn, do this at the end of the frame (a
+// routine waiting for the end of the frame runs after the app's draw step). Main thread only.
 
 #include <memory>
 
