@@ -35,8 +35,10 @@ frames=$(grep -o "Window frames:.*" "$XPLAY_DATA/tofflins.log" | tail -n 1)
 XPLAY_DATA=
 xplay_start --size 540x960
 xplay_boot
-xplay_click 0.5 0.75  # Bubbles
+xplay_click 0.5 0.722  # Bubbles (the editor's panel)
 sleep 2
+xplay_click 0.5 0.55   # "Tap to start!"
+sleep 1
 playing=$(cpu_over 10)
 playing_rss=$(rss_mb)
 xplay_stop
