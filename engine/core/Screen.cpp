@@ -16,11 +16,16 @@ struct ScreenState {
 };
 
 ScreenState& State() {
-    static ScreenState state;
-    static bool registered = RegisterStaticReset([] { Screen::Reset(); });
-    (void)registered;
-    return state;
+    return RunState<ScreenState>();
 }
+
+// The autorotation switches are put back with the state.
+const bool kSwitchesReset = RegisterStaticReset([] {
+    Screen::autorotateToPortrait = true;
+    Screen::autorotateToPortraitUpsideDown = false;
+    Screen::autorotateToLandscapeLeft = false;
+    Screen::autorotateToLandscapeRight = false;
+});
 }  // namespace
 
 bool Screen::autorotateToPortrait = true;

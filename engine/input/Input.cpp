@@ -68,11 +68,15 @@ struct InputState {
 };
 
 InputState& State() {
-    static InputState state;
-    static bool registered = RegisterStaticReset([] { Input::Reset(); });
-    (void)registered;
-    return state;
+    return RunState<InputState>();
 }
+
+// The switches game code may turn are put back with the state.
+const bool kSwitchesReset = RegisterStaticReset([] {
+    Input::multiTouchEnabled = true;
+    Input::simulateMouseWithTouches = true;
+    Input::mouseEmulatesTouch = true;
+});
 
 InputState& Fed() {
     return State();
