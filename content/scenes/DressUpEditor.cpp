@@ -566,8 +566,10 @@ GameObject* BuildDressUpEditor(engine::Scene& scene, GameObject* canvas) {
     auto* record = scene.CreateObject("Record")->AddComponent<Record>();
     record->textoaMostrar =
         UiParts::Label(UiParts::Box(scene, "EstadoGif", canvas, {0, 640}, {900, 80}), "", 36);
+    GameObject* back = Button(scene, "btnVolver", roomPanel, {-455, 305}, {150, 80},
+                              "DRESSUP_UI_14", shellLife, [shell] { shell->AbrirStart(); });
     Button(
-        scene, "btnGif", roomPanel, {-455, 305}, {150, 80}, "GIF", record->Lifetime(),
+        scene, "btnGif", roomPanel, {-290, 305}, {150, 80}, "GIF", record->Lifetime(),
         [record] { record->empezaraCapturar(); }, UiParts::kGold);
     Button(
         scene, "btnLimpiar", roomPanel, {455, 305}, {150, 80}, "DRESSUP_UI_13", life,
@@ -593,6 +595,7 @@ GameObject* BuildDressUpEditor(engine::Scene& scene, GameObject* canvas) {
     shell->_panelStart = start;
     shell->_panelParaCaptura = capture;
     shell->_btnBorrar = trash;
+    shell->_btnVolver = back;
     shell->_panelContainerChar = listPanel;
     shell->_panelPartesMulti = roomPanel;
     shell->botonesMulti = roomButtons;

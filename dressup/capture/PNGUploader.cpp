@@ -97,6 +97,12 @@ void PNGUploader::Mostrar(const char* objeto, const std::string& texto) {
         if (auto* text = holder->GetComponent<engine::ui::Text>()) text->text = texto;
 }
 
+// Written after the dialog that holds these texts has opened.
+void PNGUploader::MostrarSinPermiso() {
+    Mostrar("texto1", "NOT PERMISSION FOR THIS");
+    Mostrar("texto2", "Go to your settings to set up storage permission");
+}
+
 void PNGUploader::RequestPermission() {
     engine::Permissions::Request(engine::Permissions::kStorageWrite, [](bool granted) {
         if (granted)
@@ -111,9 +117,8 @@ void PNGUploader::capturarImagen(const std::string& tipoCaptura, const std::stri
     if (tipoCaptura != "icon" && !Permissions::IsGranted(Permissions::kGalleryRead)) {
         // Without the gallery the player is told why nothing happens.
         if (!Permissions::IsGranted(Permissions::kStorageWrite)) RequestPermission();
-        Mostrar("texto1", "NOT PERMISSION FOR THIS");
-        Mostrar("texto2", "Go to your settings to set up storage permission");
         if (NoSeGuardoLaCaptura.HasListeners()) NoSeGuardoLaCaptura.Invoke();
+        MostrarSinPermiso();
         return;
     }
     MostrarControles(false);
@@ -153,15 +158,14 @@ engine::Routine PNGUploader::Capturar() {
     engine::Image picture = screen.Cropped(
         static_cast<int>(area.x), top, static_cast<int>(area.width), static_cast<int>(area.height));
     auto jpg = engine::JpgCodec::Encode(picture);
-    bool saved = false;
+    bool saved = false, sinPermiso = false;
     if (!jpg) {
         Log::Error("Picture " + nombreArchivo + " not encoded: " + jpg.error());
     } else if (tipo == "capture") {
         if (engine::Permissions::IsGranted(engine::Permissions::kStorageWrite)) {
             saved = engine::Gallery::Save(kAlbum, nombreArchivo + ".JPG", jpg.value());
         } else {
-            Mostrar("texto1", "NOT PERMISSION FOR THIS");
-            Mostrar("texto2", "Go to your settings to set up storage permission");
+            sinPermiso = true;
         }
     } else {
         auto path = Archivo(nombreArchivo);
@@ -178,6 +182,7 @@ engine::Routine PNGUploader::Capturar() {
         AvisarCapturaGuardada();
     else if (NoSeGuardoLaCaptura.HasListeners())
         NoSeGuardoLaCaptura.Invoke();
+    if (sinPermiso) MostrarSinPermiso();
 }
 
 void PNGUploader::PickImage(int maxSize) {

@@ -77,6 +77,7 @@ private:
     engine::Routine Capturar();
     void FondoElegido(const std::optional<std::filesystem::path>& path, int maxSize);
     static void Mostrar(const char* objeto, const std::string& texto);
+    static void MostrarSinPermiso();
     void MostrarControles(bool shown);
     engine::Image Pantalla();
     std::unique_ptr<engine::render::Renderer> renderer_;
