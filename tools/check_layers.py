@@ -11,8 +11,11 @@ The layers, lowest first:
 A file of one layer may include another layer's headers only when that layer
 is lower and its library is linked, directly or through another, by the
 file's own library (as the root CMakeLists.txt links them). Test folders are
-held to the library their program links (tests/CMakeLists.txt). Prints each
-include that breaks the rule and exits with 1 when there is any.
+held to the library their program links (tests/CMakeLists.txt). Inside the
+engine, the modules every other one stands on include only below themselves:
+core < routine < scene, and input on core (the main loop in engine/app sits on
+all of them). Prints each include that breaks a rule and exits with 1 when
+there is any.
 """
 
 import os
@@ -24,6 +27,13 @@ LAYERS = ["engine", "framework", "data", "services", "dressup", "games", "tutori
 RANK = {name: i for i, name in enumerate(LAYERS)}
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.MULTILINE)
 GENERATOR = re.compile(r"\$<[A-Z_]+:(?:[A-Z_]+,)?([A-Za-z_]+)>")
+# Engine modules and the engine modules they may include.
+ENGINE_BASE = {
+    "core": {"core"},
+    "routine": {"core", "routine"},
+    "scene": {"core", "routine", "scene"},
+    "input": {"core", "input"},
+}
 LINK_CALL = re.compile(
     r"\b(tofflins_link|target_link_libraries|tofflins_tests)\s*\(([^)]*)\)", re.DOTALL)
 
@@ -99,6 +109,20 @@ def check(root):
                 elif target not in allowed:
                     problems.append(f"{where}: {layer} includes \"{match.group(1)}\", but does not "
                                     f"link {target}")
+    for module, allowed in ENGINE_BASE.items():
+        folder = os.path.join(root, "engine", module)
+        if not os.path.isdir(folder):
+            continue
+        for path in sources(folder):
+            text = read(path)
+            for match in INCLUDE.finditer(text):
+                parts = match.group(1).split("/")
+                if len(parts) < 3 or parts[0] != "engine" or parts[1] in allowed:
+                    continue
+                line = text.count("\n", 0, match.start()) + 1
+                problems.append(f"{os.path.relpath(path, root)}:{line}: engine/{module} includes "
+                                f"\"{match.group(1)}\"; it may include only "
+                                f"{', '.join('engine/' + m for m in sorted(allowed))}")
     return problems
 
 

@@ -62,6 +62,15 @@ class LayerCheck(unittest.TestCase):
         self.assertIn('engine/core/Log.cpp:3: engine includes "framework/save/Store.h", a layer above it',
                       out)
 
+    def test_the_engine_base_modules_include_only_below_themselves(self):
+        files = dict(self.CLEAN)
+        files["engine/scene/World.cpp"] = '#include "engine/core/Log.h"\n#include "engine/routine/Routine.h"\n'
+        self.assertEqual(self.run_check(files)[0], 0)
+        files["engine/routine/Routine.cpp"] = '#include "engine/app/Time.h"\n'
+        code, out = self.run_check(files)
+        self.assertEqual(code, 1, out)
+        self.assertIn('engine/routine/Routine.cpp:1: engine/routine includes "engine/app/Time.h"', out)
+
     def test_an_include_of_a_lower_layer_not_linked_fails(self):
         files = dict(self.CLEAN)
         files["qa/Board.cpp"] = '#include "games/Board.h"\n'
