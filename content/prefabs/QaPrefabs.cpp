@@ -73,6 +73,7 @@ GameObject* BuildReplayOverlay(engine::Scene& scene, GameObject* rootCanvas) {
         UiParts::Box(scene, "ReplaySystemView", rootCanvas, {-270, -560}, {520, 460});
     UiParts::Picture(overlay, {0.16f, 0.17f, 0.22f, 0.92f}, true);
     auto* view = overlay->AddComponent<RecordInputsView>();
+    overlay->AddComponent<VarnoxFramework::Cheats::DragAndDropUI>();
     auto button = [&](GameObject* parent, const char* name, engine::Vector2 at, const char* text) {
         GameObject* object = UiParts::Box(scene, name, parent, at, {200, 90});
         auto* clickable = UiParts::Button(object, UiParts::kGold);

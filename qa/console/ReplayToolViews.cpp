@@ -1,12 +1,15 @@
 #include "qa/console/ReplayToolViews.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/StaticReset.h"
+#include "engine/input/Screen.h"
 #include "engine/platform/NativeDialog.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "qa/cheats/CheatsManager.h"
 #include "qa/cheats/ReplaySystemCheats.h"
 #include "qa/replay/ReadReplayInputs.h"
@@ -130,6 +133,38 @@ void RecordInputsView::DownloadMacro() {
             ReplaySystemCheats::GetMacro(macro);
             if (view) view->gameObject()->SetActive(false);
         });
+}
+
+}  // namespace VarnoxFramework::Cheats
+
+namespace VarnoxFramework::Cheats {
+
+void DragAndDropUI::OnPointerDown(engine::ui::PointerEventData&) {
+    if (auto* recorder = WriteReplayInputs::Instance()) recorder->IsWriteAllowed = false;
+}
+
+void DragAndDropUI::AllowRecording() {
+    if (auto* recorder = WriteReplayInputs::Instance())
+        recorder->IsWriteAllowed = recorder->isWriting;
+}
+
+void DragAndDropUI::OnPointerUp(engine::ui::PointerEventData&) {
+    AllowRecording();
+}
+
+void DragAndDropUI::OnEndDrag(engine::ui::PointerEventData&) {
+    AllowRecording();
+}
+
+void DragAndDropUI::OnDrag(engine::ui::PointerEventData& data) {
+    // The window follows the finger and stays whole on the 1080 x 1920 layout.
+    auto* rect = engine::ui::RectTransform::Of(gameObject());
+    float toLayout = 1080.0f / static_cast<float>(std::max(1, engine::Screen::width()));
+    engine::Vector2 at = rect->anchoredPosition() + data.delta * toLayout;
+    engine::Vector2 half = rect->size() * 0.5f;
+    at.x = std::clamp(at.x, half.x - 540.0f, std::max(half.x - 540.0f, 540.0f - half.x));
+    at.y = std::clamp(at.y, half.y - 960.0f, std::max(half.y - 960.0f, 960.0f - half.y));
+    rect->SetAnchoredPosition(at);
 }
 
 }  // namespace VarnoxFramework::Cheats

@@ -4,7 +4,9 @@
 // recording, download and play of a macro by its server id).
 
 #include "engine/ui/Button.h"
+#include "engine/ui/EventInterfaces.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "qa/console/CheatsUISection.h"
 
@@ -55,6 +57,28 @@ protected:
 
 private:
     engine::ListenerId readingListener_ = 0;
+};
+
+}  // namespace VarnoxFramework::Cheats
+
+namespace VarnoxFramework::Cheats {
+
+// Lets the tester drag the replay tool's window; the drag itself is not
+// recorded.
+class DragAndDropUI : public engine::Component,
+                      public engine::ui::IPointerDownHandler,
+                      public engine::ui::IPointerUpHandler,
+                      public engine::ui::IDragHandler,
+                      public engine::ui::IEndDragHandler {
+    ENGINE_COMPONENT("VarnoxFramework.Cheats.DragAndDropUI")
+
+    void OnPointerDown(engine::ui::PointerEventData& data) override;
+    void OnPointerUp(engine::ui::PointerEventData& data) override;
+    void OnDrag(engine::ui::PointerEventData& data) override;
+    void OnEndDrag(engine::ui::PointerEventData& data) override;
+
+private:
+    static void AllowRecording();
 };
 
 }  // namespace VarnoxFramework::Cheats
