@@ -6,6 +6,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Clipboard.h"
+#include "engine/platform/DeviceInfo.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,7 @@
 #include "framework/time/NTimeManager.h"
 #include "qa/cheats/CheatsManager.h"
 #include "qa/console/CheatsController.h"
+#include "qa/console/SnapshotsSection.h"
 #include "tests/journeys/boot_fixture.h"
 
 namespace tofflins::test {
@@ -89,6 +91,17 @@ TEST_F(QaConsoleJourney, TheTimeTabSetsTheOffsetAndTabsSwitch) {
     EXPECT_TRUE(Find("DoSomethingWithParametersA"));
 }
 
+TEST_F(QaConsoleJourney, TheShowOnMenuToggleMarksThisDevice) {
+    ASSERT_FALSE(engine::PlayerPrefs::HasKey("QA_MENU"));
+    Tap("ShowOnMenu");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("QA_MENU"), engine::DeviceInfo::Id());
+    EXPECT_TRUE(Find("CheatsMenuButton(Clone)"));
+    Tap("ShowOnMenu");
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("QA_MENU"));
+    StepFrames(1);
+    EXPECT_FALSE(Find("CheatsMenuButton(Clone)"));
+}
+
 TEST_F(QaConsoleJourney, AVariableEditedInTheConsoleIsSaved) {
     ShowTab(2);
     EXPECT_FALSE(Find("MonedasJugador"));  // the catalogue's first collection is not listed
@@ -122,6 +135,14 @@ TEST_F(QaConsoleJourney, TheSnapshotsTabFiltersComparesAndRestores) {
     Type("Filter", "snapshot");  // letter case counts
     EXPECT_FALSE(Find("Snapshot-0-1"));
     Type("Filter", "");
+    auto* console_ =
+        Find("Snapshots")->GetComponent<VarnoxFramework::Cheats::SnapshotCheatsUISection>();
+    Tap("KindDemand");  // taken on demand: hidden with their kind
+    EXPECT_EQ(console_->sortType, 31 & ~(1 << 2));
+    EXPECT_FALSE(Find("Snapshot-0-0"));
+    Tap("KindDemand");
+    EXPECT_EQ(console_->sortType, 31);
+    EXPECT_TRUE(Find("Snapshot-0-0"));
 
     // The latest snapshot holds the present save: nothing differs.
     Tap("Snapshot-0-1");

@@ -236,7 +236,24 @@ void BuildSnapshotsTab(GameObject* tabs) {
     snaps->importantOnly = Check(tab, "ImportantOnly", {110, 450}, "important");
     snaps->autoSnapshotTime = Field(tab, "AutoSnapshotTime", {290, 450}, {120, 80}, "s");
     snaps->maxSnapshotsNumber = Field(tab, "MaxSnapshots", {420, 450}, {120, 80}, "max");
-    snaps->snapshotsContent = List(tab, {0, -220}, {980, 1200});
+    // One toggle per kind of snapshot, all shown at first.
+    const struct {
+        const char* name;
+        TypeSH kind;
+    } kinds[] = {{"Time", TypeSH::time},
+                 {"Event", TypeSH::trigger},
+                 {"Demand", TypeSH::demand},
+                 {"Online", TypeSH::online},
+                 {"Backup", TypeSH::backup}};
+    for (size_t i = 0; i < std::size(kinds); ++i) {
+        auto* toggle = Check(tab, std::string("Kind") + kinds[i].name,
+                             {-400.0f + 200.0f * static_cast<float>(i), 360}, kinds[i].name);
+        toggle->SetIsOnWithoutNotify(true);
+        TypeSH kind = kinds[i].kind;
+        toggle->onValueChanged.AddListener(snaps->Lifetime(),
+                                           [snaps, kind](bool on) { snaps->ToggleKind(kind, on); });
+    }
+    snaps->snapshotsContent = List(tab, {0, -260}, {980, 1120});
     snaps->snapshotRowTemplate = SnapshotRow;
 
     engine::Scene& scene = SceneOf(tab);
