@@ -18,6 +18,7 @@
 #include "qa/cheats/CheatsManager.h"
 #include "qa/console/PointerInput.h"
 #include "qa/console/ReplayToolViews.h"
+#include "qa/console/TimeDebug.h"
 #include "qa/redeem/PasswordController.h"
 #include "qa/replay/ReadReplayInputs.h"
 #include "qa/replay/SaveReplayInputs.h"
@@ -62,6 +63,11 @@ GameObject* BuildPointerInput(engine::Scene& scene) {
     GameObject* text = UiParts::Box(scene, "txtFps", root, {0, 900}, {1000, 80});
     overlay->txtFps = UiParts::Label(text, "", 40, UiParts::kInk);
     overlay->txtFps->raycastTarget = false;
+    // The game time and the QA offset show with it.
+    GameObject* time = UiParts::Box(scene, "TimeDebug", root, {0, 830}, {1000, 60});
+    auto* timeDebug = time->AddComponent<VarnoxFramework::Cheats::TimeDebug>();
+    timeDebug->DateTimeUI = UiParts::Label(time, "", 34, UiParts::kInk);
+    timeDebug->DateTimeUI->raycastTarget = false;
     return root;
 }
 
