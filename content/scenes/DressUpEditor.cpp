@@ -229,11 +229,13 @@ GameObject* OptionButton(GameObject* parent, bool purchasable) {
 
 GameObject* ListEntry(GameObject* parent, bool withDelete) {
     engine::Scene& scene = *parent->scene();
-    GameObject* root = UiParts::Box(scene, "Entrada", parent, {0, 0}, {760, 150});
+    // The room's list sits in the item panel: shorter entries, so more show.
+    float height = withDelete ? 150 : 120;
+    GameObject* root = UiParts::Box(scene, "Entrada", parent, {0, 0}, {760, height});
     UiParts::Picture(root, UiParts::kLight);
-    GameObject* otro = UiParts::Box(scene, "otro", root, {-290, 0}, {140, 140});
+    GameObject* otro = UiParts::Box(scene, "otro", root, {-290, 0}, {height - 10, height - 10});
     UiParts::Button(otro, UiParts::kTrack);
-    UiParts::Picture(UiParts::Box(scene, "icon", otro, {0, 0}, {130, 130}), kWhite)
+    UiParts::Picture(UiParts::Box(scene, "icon", otro, {0, 0}, {height - 20, height - 20}), kWhite)
         ->preserveAspect = true;
     UiParts::Label(UiParts::Box(scene, "txtNombre", root, {40, 0}, {440, 120}), "", 44);
     if (withDelete) {
@@ -262,7 +264,7 @@ GameObject* ListPanel(engine::Scene& scene, const std::string& name, GameObject*
     layout->childForceExpandHeight = false;
     view->content = rect;
     // The list's fixed first element, kept when the list is rebuilt.
-    UiParts::LocalizedLabel(UiParts::Box(scene, "Titulo", container, {0, 0}, {760, 90}),
+    UiParts::LocalizedLabel(UiParts::Box(scene, "Titulo", container, {0, 0}, {760, 60}),
                             "DRESSUP_UI_1", 50);
     return container;
 }
@@ -389,16 +391,15 @@ GameObject* BuildDressUpEditor(engine::Scene& scene, GameObject* canvas) {
     Animated(roomPanel, "RoomItemPanel",
              {{"isOpen", "Open", 0.2f, true}, {"isClose", "Closed", 0.2f, true}});
     GameObject* roomTabs = UiParts::Box(scene, "Categorias", roomPanel, {0, 195}, {1060, 120});
-    auto* roomTabsLayout = roomTabs->AddComponent<engine::ui::HorizontalLayoutGroup>();
-    roomTabsLayout->spacing = 6;
-    roomTabsLayout->childControlWidth = true;
-    roomTabsLayout->childForceExpandWidth = true;
+    // The character list's button, then one tab per room category, 75.7 apart.
+    auto tabAt = [](int i) { return Vector2{-492 + 75.7f * i, 0}; };
     Button(
-        scene, "btnPersonaje", roomTabs, {0, 0}, {70, 110}, "P", life,
+        scene, "btnPersonaje", roomTabs, tabAt(0), {70, 110}, "P", life,
         [cj] { cj->cambioMenu("load"); }, UiParts::kGold);
     for (const std::string& categoria : kRoomCategories) {
-        GameObject* tab = Button(scene, "Btn" + categoria, roomTabs, {0, 0}, {70, 110}, "", life,
-                                 [cj, categoria] { cj->ConstruirPanelCategoria(categoria); });
+        int index = static_cast<int>(&categoria - kRoomCategories.data()) + 1;
+        GameObject* tab = Button(scene, "Btn" + categoria, roomTabs, tabAt(index), {70, 110}, "",
+                                 life, [cj, categoria] { cj->ConstruirPanelCategoria(categoria); });
         auto* image = tab->GetComponent<engine::ui::Image>();
         image->sprite = engine::render::SpriteLibrary::Load(
             "Sprites/botones/categoria_" + std::to_string(botonSeleccion::categoriaR(categoria)));
