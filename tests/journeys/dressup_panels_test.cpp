@@ -107,19 +107,23 @@ TEST_F(DressUpPanels, EyesHaveNoBlankButtonAndTheTutorialHoldsTheShops) {
     EXPECT_EQ(Toast(), "Complete previews step");
 }
 
-TEST_F(DressUpPanels, OwnedHatsAreWornAndShownOnceEvenWhenOffered) {
-    std::vector<std::string> offered = Offered("gorro");
-    ASSERT_FALSE(offered.empty());
-    DatabaseManager::Instance().ActualizarItemCompra(offered.front());
+TEST_F(DressUpPanels, OwnedItemsAreWornAndShownOnceEvenWhenOffered) {
+    TiendaEditor* shop = TiendaEditor::Registered();
+    ASSERT_NE(shop, nullptr);
+    std::vector<ItemIndividual> offer = shop->ObtenerItems(OpcionTienda::Clothig);
+    ASSERT_FALSE(offer.empty());
+    const std::string item = TextOrEmpty(offer.front().nombre);
+    const std::string categoria = TextOrEmpty(offer.front().categoria);
+    DatabaseManager::Instance().ActualizarItemCompra(item);
     OpenDressUp();  // the catalogue splits when the scene opens
     ASSERT_TRUE(Tap("btnNuevoPersonaje"));
-    ASSERT_TRUE(Tap("Btngorro"));
-    std::vector<std::string> shown = Shown();
-    EXPECT_EQ(std::count(shown.begin(), shown.end(), "panel" + offered.front()), 1);
-    EXPECT_GT(IndexOf(shown, "panel" + offered.front()), IndexOf(shown, "panelgorro_0"));
-    EXPECT_EQ(Find(offered.front() + "/Compra"), nullptr);
-    ASSERT_TRUE(Press(offered.front()));
-    EXPECT_EQ(Worn("gorro"), offered.front());
+    ASSERT_TRUE(Tap("Btn" + categoria)) << categoria;
+    std::vector<std::string> shown = Shown(("PANEL" + categoria).c_str());
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "panel" + item), 1);
+    EXPECT_GT(IndexOf(shown, "panel" + item), IndexOf(shown, "panel" + categoria + "_0"));
+    EXPECT_EQ(Find(item + "/Compra"), nullptr);
+    ASSERT_TRUE(Press(item));
+    EXPECT_EQ(Worn(categoria == "sueter" ? "sueter/sueter_0" : categoria), item);
 }
 
 TEST_F(DressUpPanels, AnotherTapOnTheSameCategoryRebuildsOnlyFromTheShop) {
