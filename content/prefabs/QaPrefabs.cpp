@@ -20,6 +20,7 @@
 #include "qa/console/ReplayToolViews.h"
 #include "qa/console/TimeDebug.h"
 #include "qa/redeem/PasswordController.h"
+#include "qa/replay/KeyboardButtonKey.h"
 #include "qa/replay/ReadReplayInputs.h"
 #include "qa/replay/SaveReplayInputs.h"
 #include "qa/replay/VirtualKeyBoard.h"
@@ -113,6 +114,50 @@ GameObject* BuildReplayOverlay(engine::Scene& scene, GameObject* rootCanvas) {
     return overlay;
 }
 
+// The replay tool's on-screen keyboard: a display line and the letter,
+// digit, space, backspace, shift and hide keys.
+GameObject* BuildVirtualKeyBoard(engine::Scene& scene, GameObject* rootCanvas) {
+    // The holder stays active; its panel shows only while the keyboard does.
+    GameObject* holder = UiParts::Box(scene, "VirtualKeyBoard", rootCanvas, {0, -620}, {1060, 640});
+    auto* keyboard = holder->AddComponent<VirtualKeyBoard>();
+    GameObject* root = UiParts::Fill(scene, "KeyboardPanel", holder);
+    UiParts::Picture(root, {0.2f, 0.21f, 0.26f, 0.97f}, true);
+    keyboard->BackgroundPanel = root;
+    GameObject* display = UiParts::Box(scene, "Display", root, {0, 260}, {1000, 90});
+    UiParts::Picture(display, UiParts::kLight, true);
+    keyboard->InputFieldDisplay = display->AddComponent<engine::ui::InputField>();
+    keyboard->InputFieldDisplay->textComponent =
+        UiParts::Label(UiParts::Fill(scene, "Text", display), "", 40);
+    const char* rows[] = {"1234567890", "qwertyuiop", "asdfghjkl", "zxcvbnm"};
+    auto key = [&](const std::string& name, engine::Vector2 at, engine::Vector2 size,
+                   const std::string& label) {
+        GameObject* object = UiParts::Box(scene, name, root, at, size);
+        UiParts::Button(object, UiParts::kTrack);
+        UiParts::Label(UiParts::Fill(scene, "Label", object), label, 40);
+        auto* k = object->AddComponent<KeyboardButtonKey>();
+        k->virtualKeyBoard = keyboard;
+        return k;
+    };
+    for (int r = 0; r < 4; ++r) {
+        std::string row = rows[r];
+        float start = -0.5f * 100.0f * static_cast<float>(row.size() - 1);
+        for (size_t c = 0; c < row.size(); ++c) {
+            std::string character(1, row[c]);
+            auto* k = key("Key" + character,
+                          {start + 100.0f * static_cast<float>(c), 160.0f - 100.0f * r}, {92, 92},
+                          character);
+            k->IsChar = true;
+            k->Char = character;
+        }
+    }
+    key("KeyShift", {-400, -240}, {180, 92}, "Aa")->MayusKey = true;
+    key("KeySpace", {-60, -240}, {460, 92}, "space")->SpaceKey = true;
+    key("KeyBackspace", {290, -240}, {200, 92}, "<-")->BackspaceKey = true;
+    key("KeyHide", {460, -240}, {120, 92}, "OK")->HideKey = true;
+    root->SetActive(false);
+    return holder;
+}
+
 }  // namespace
 
 GameObject* BuildRedeemCodePopup(engine::Scene& scene) {
@@ -177,8 +222,7 @@ void AttachQaKit(engine::Scene& scene, GameObject* rootCanvas,
     replay->AddComponent<ReadReplayInputs>();
     replay->AddComponent<WriteReplayInputs>();
     replay->AddComponent<SaveReplayInputs>();
-    UiParts::Box(scene, "VirtualKeyBoard", rootCanvas, {0, -700}, {10, 10})
-        ->AddComponent<VirtualKeyBoard>();
+    BuildVirtualKeyBoard(scene, rootCanvas);
     ReplayToolCheatView::AppOverlay() = BuildReplayOverlay(scene, rootCanvas);
 }
 

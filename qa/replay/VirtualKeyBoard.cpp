@@ -49,7 +49,7 @@ void VirtualKeyBoard::SetHeldFieldText(const std::string& text) {
 }
 
 bool VirtualKeyBoard::IsShown() const {
-    return transform()->localScale.x != 0;
+    return transform()->localScale.x != 0 && (!BackgroundPanel || BackgroundPanel->activeSelf());
 }
 
 void VirtualKeyBoard::ShowKeyBoard() {

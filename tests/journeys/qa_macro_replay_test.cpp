@@ -22,6 +22,7 @@
 #include "qa/replay/SaveReplayInputs.h"
 #include "qa/replay/VirtualKeyBoard.h"
 #include "qa/replay/WriteReplayInputs.h"
+#include "tests/journeys/boot_fixture.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/UiDriver.h"
 
@@ -238,6 +239,37 @@ TEST_F(QaMacroJourney, AStaleWaitStartsNoSecondChain) {
     EXPECT_EQ(state.clicks, 0);
     StepSeconds(1.0);
     EXPECT_EQ(state.clicks, 1);
+}
+
+}  // namespace
+}  // namespace tofflins::test
+
+namespace tofflins::test {
+namespace {
+
+class QaKeyboardJourney : public BootFixture {};
+
+TEST_F(QaKeyboardJourney, TheOnScreenKeyboardShowsAndEditsTheSelectedField) {
+    ReturningPlayer(3);
+    Open();
+    ASSERT_TRUE(StepUntil(BootDone, 10));
+    auto* keyboard = VirtualKeyBoard::Instance();
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_FALSE(keyboard->IsShown());
+    auto* field = engine::GameObject::Create("Edited")->AddComponent<engine::ui::InputField>();
+    field->SetText("a\xC3\xB1");
+    keyboard->InputFieldSelected = field;
+    keyboard->ShowKeyBoard();
+    StepFrames(2);
+    EXPECT_TRUE(keyboard->IsShown());
+    TapObject(app(), engine::GameObject::Find("KeyBackspace"));
+    EXPECT_EQ(field->text(), "a");
+    TapObject(app(), engine::GameObject::Find("KeyShift"));
+    TapObject(app(), engine::GameObject::Find("Keyq"));
+    TapObject(app(), engine::GameObject::Find("KeySpace"));
+    EXPECT_EQ(field->text(), "aQ ");
+    TapObject(app(), engine::GameObject::Find("KeyHide"));
+    EXPECT_FALSE(keyboard->IsShown());
 }
 
 }  // namespace
