@@ -111,9 +111,10 @@ GameObject* BuildSlot(engine::Scene& scene) {
     slot->tag = merge::kSlotTag;
     Parts::Picture(slot, kSlotColour);
     slot->AddComponent<engine::physics::BoxCollider2D>();
-    Parts::Label(Parts::Box(scene, "Nivel", slot, {-70, -95}, {70, 50}), "", 36);
     Parts::Picture(Parts::Box(scene, "Cama", slot, {0, -70}, {190, 60}), {0.95f, 0.78f, 0.66f, 1});
     Parts::Picture(Parts::Box(scene, "Marco", slot, {0, 115}, {200, 12}), {0.9f, 0.7f, 0.55f, 1});
+    // Drawn over the bed; still the first text of the slot.
+    Parts::Label(Parts::Box(scene, "Nivel", slot, {-80, -100}, {60, 50}), "", 36);
     return slot;
 }
 
@@ -178,12 +179,14 @@ GameObject* MenuPanel(engine::Scene& scene, GameObject* parent, const std::strin
     return panel;
 }
 
-// Takes a prefab that brings its own opener and moves the opener to `at`.
-GameObject* AdoptWithOpener(GameObject* root, GameObject* parent, const char* opener,
-                            engine::Vector2 at) {
+// Takes a prefab that brings its own opener, moves the opener to `at` and names it.
+GameObject* AdoptWithOpener(engine::Scene& scene, GameObject* root, GameObject* parent,
+                            const char* opener, engine::Vector2 at, const std::string& key) {
     Shell::Adopt(root, parent);
-    if (engine::Transform* button = root->transform()->Find(opener))
+    if (engine::Transform* button = root->transform()->Find(opener)) {
         engine::ui::RectTransform::Of(button->gameObject())->SetAnchoredPosition(at);
+        Caption(scene, button->gameObject(), key, 26);
+    }
     return root;
 }
 
@@ -289,20 +292,23 @@ void BuildMergeGameScene(engine::Scene& scene) {
     offers->coinsSprite = Sprite("Sprites/Monedas/monedaGato");
     offers->diamondSprite = Sprite("Sprites/Monedas/estrella");
     auto* addSlot =
-        Action(scene, "AgregarEspacioButton", content, {-450, 770}, {130, 90}, Parts::kTrack,
+        Action(scene, "AgregarEspacioButton", content, {-360, -855}, {150, 150}, Parts::kTrack,
                offers, [](RewardedAdsManager& r) { r.AgregarCasaExtraPorAd(); });
     Plain(scene, addSlot->gameObject(), "+", 56);
     slots->AgregarEspacioButton = addSlot->gameObject();
 
-    // Progression panels bring their own openers, put down the right edge.
+    // A row under the bar: the extra slot, then the progression panels, which bring their own
+    // openers.
     auto panelOf = [](GameObject* root) { return root->transform()->Find("Panel")->gameObject(); };
     hud->dailyTasksContent =
-        panelOf(AdoptWithOpener(prefabs::BuildDailyTasksPanel(scene, TypeDailyTask::Merge), canvas,
-                                "OpenDailyTasks", {470, 560}));
-    hud->achivementsContent = panelOf(AdoptWithOpener(prefabs::BuildAchievementsPanel(scene),
-                                                      canvas, "OpenAchievements", {470, 400}));
-    hud->DailyLogContent = panelOf(
-        AdoptWithOpener(prefabs::BuildDailyLogPanel(scene), canvas, "DailyLogButton", {470, 240}));
+        panelOf(AdoptWithOpener(scene, prefabs::BuildDailyTasksPanel(scene, TypeDailyTask::Merge),
+                                canvas, "OpenDailyTasks", {-120, -855}, "MERGE_GAME_UI_0"));
+    hud->achivementsContent =
+        panelOf(AdoptWithOpener(scene, prefabs::BuildAchievementsPanel(scene), canvas,
+                                "OpenAchievements", {120, -855}, "MERGE_GAME_UI_1"));
+    hud->DailyLogContent =
+        panelOf(AdoptWithOpener(scene, prefabs::BuildDailyLogPanel(scene), canvas, "DailyLogButton",
+                                {360, -855}, "MERGE_GAME_UI_5"));
 
     // The mystery box flies across the board's plane.
     GameObject* box = Parts::Box(scene, "MisteryBox", content, {0, 0}, {150, 150});
