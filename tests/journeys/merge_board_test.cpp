@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/SceneManager.h"
+#include "engine/core/TimeSpan.h"
 #include "engine/scene/World.h"
 #include "games/merge/AlbumManager.h"
 #include "games/merge/CatShopManager.h"
 #include "games/merge/MergeCat.h"
 #include "games/merge/MergeUIManager.h"
+#include "games/merge/RutinaRellenoNuevoGato.h"
 #include "services/localisation/IDIOMA.h"
 #include "tests/journeys/merge_fixture.h"
 
@@ -180,6 +182,67 @@ TEST_F(MergeJourney, ClosingTheAppStoresTheBoard) {
     DragCat(0, 6);
     Restart();
     EXPECT_EQ(StoredBoard(), Levels({-1, -1, -1, -1, -1, -1, 0, -1}));
+}
+
+}  // namespace
+}  // namespace tofflins::test
+
+namespace tofflins::test {
+namespace {
+
+int MergeTaskProgress(int id) {
+    for (const DailyTask& task :
+         DatabaseManager::Instance().ObtenerTodosDailyTask(TypeDailyTask::Merge))
+        if (task.idDailyTask == id) return task.progresoActual;
+    return -1;
+}
+
+TEST_F(MergeJourney, TheDailyLoginCountsOnceAWholeDayHasPassed) {
+    struct Case {
+        int minutesAway;
+        int steps;
+    } cases[] = {{23 * 60 + 59, 0}, {24 * 60, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minutesAway);
+        Restart();
+        ManejadorDatos::Instance().GuardarFechaUltimoLogin();
+        AdvanceDate(engine::TimeSpan::FromMinutes(c.minutesAway));
+        int before = MergeTaskProgress(4);
+        OpenMerge();
+        EXPECT_EQ(MergeTaskProgress(4), before + c.steps);
+    }
+}
+
+TEST_F(MergeJourney, AFullBoardWarnsTwiceThenWaitsForATapOrAFreeSlot) {
+    StoreBoard(Levels(8, 0));
+    OpenMerge();
+    auto* refill = SpawnCatManager::Instance()->rutinaRellenoNuevoGato.get();
+    std::vector<int> shown;  // board-full toasts counted after each automatic attempt
+    for (size_t attempt = 1; attempt <= 4; ++attempt) {
+        ASSERT_TRUE(StepUntil(
+            [&] { return logs().Count("No hay espacios disponibles para spawnear") == attempt; },
+            9));
+        shown.push_back(refill->contadorDeAlertasActual());
+    }
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 0, 0}));  // the third attempt silences them
+    EXPECT_FALSE(refill->ReproducirAnimacionAlerta());
+
+    TapObject(app(), engine::GameObject::Find("Canvas/MergeContent/BarraInferior/NewCatButton"));
+    EXPECT_EQ(refill->contadorDeAlertasActual(), 1);  // a tap on a full board warns again
+
+    DragCat(0, 1);  // a merge frees slot 0; the next request fills it
+    StepSeconds(0.8);
+    EXPECT_EQ(Board()[0], 0);
+}
+
+TEST_F(MergeJourney, ATapWhileFillingAddsASecondOfRefill) {
+    OpenMerge();
+    auto* refill = SpawnCatManager::Instance()->rutinaRellenoNuevoGato.get();
+    StepToSceneTime(2.1);  // 30 % of 7 s
+    float fill = refill->PorcentajeLlenado();
+    TapObject(app(), engine::GameObject::Find("Canvas/MergeContent/BarraInferior/NewCatButton"));
+    EXPECT_NEAR(refill->PorcentajeLlenado() - fill, 1.0f / 7, 0.01f);
+    EXPECT_EQ(Board(), Levels(8, -1));
 }
 
 }  // namespace
