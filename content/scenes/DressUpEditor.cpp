@@ -8,7 +8,10 @@
 #include "content/prefabs/UiParts.h"
 #include "dressup/capture/PNGUploader.h"
 #include "dressup/capture/Record.h"
+#include "dressup/colour/ColorMath.h"
+#include "dressup/colour/ColorTools.h"
 #include "dressup/editor/CategoriasManager.h"
+#include "dressup/editor/ColorList.h"
 #include "dressup/editor/ControlJuego.h"
 #include "dressup/editor/ObjetPooler.h"
 #include "dressup/editor/PanelMenuController.h"
@@ -37,6 +40,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -269,6 +273,133 @@ GameObject* ListPanel(engine::Scene& scene, const std::string& name, GameObject*
     return container;
 }
 
+// A swatch: its image is its colour; a tap paints with it.
+GameObject* Swatch(GameObject* parent) {
+    engine::Scene& scene = *parent->scene();
+    GameObject* swatch = UiParts::Box(scene, "Color", parent, {0, 0}, {70, 70});
+    auto* button = UiParts::Button(swatch, kWhite);
+    auto* control = swatch->AddComponent<colorController>();
+    control->imgColor = swatch->GetComponent<engine::ui::Image>();
+    button->onClick.AddPersistentListener(control->Lifetime(),
+                                          [control] { control->AplicarColor(); });
+    return swatch;
+}
+
+GameObject* SwatchRow(engine::Scene& scene, const std::string& name, GameObject* parent,
+                      Vector2 at) {
+    GameObject* row = UiParts::Box(scene, name, parent, at, {190, 320});
+    auto* grid = row->AddComponent<engine::ui::GridLayoutGroup>();
+    grid->cellSize = {80, 80};
+    grid->spacing = {10, 10};
+    grid->constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 2;
+    return row;
+}
+
+// A hue-by-brightness square the picker samples on the CPU.
+engine::Image GradientPicture(int size) {
+    engine::Image picture(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            engine::Color c =
+                dressup::FromHsv(static_cast<float>(x) / size, 1, 1 - static_cast<float>(y) / size);
+            picture.SetPixel(x, y,
+                             {static_cast<uint8_t>(c.r * 255), static_cast<uint8_t>(c.g * 255),
+                              static_cast<uint8_t>(c.b * 255), 255});
+        }
+    return picture;
+}
+
+engine::ui::Slider* SliderIn(engine::Scene& scene, const std::string& name, GameObject* parent,
+                             Vector2 at, float min, float max, float value) {
+    GameObject* object = UiParts::Box(scene, name, parent, at, {560, 60});
+    UiParts::Picture(object, UiParts::kTrack, true);
+    auto* slider = object->AddComponent<engine::ui::Slider>();
+    slider->SetMinValue(min);
+    slider->SetMaxValue(max);
+    slider->SetValueWithoutNotify(value);
+    return slider;
+}
+
+// The colour buttons (swatches, the picker and the opacity slider), shown for
+// the colour categories.
+GameObject* BuildColourTools(engine::Scene& scene, GameObject* canvas) {
+    GameObject* tools = UiParts::Box(scene, "BotonesColor", canvas, {-430, -200}, {200, 500});
+    GameObject* normal = SwatchRow(scene, "FilaColores", tools, {0, 60});
+    GameObject* skin = SwatchRow(scene, "FilaPiel", tools, {0, -60});
+    skin->SetActive(false);
+    const engine::Color kPresets[] = {{0.35f, 0.2f, 0.1f, 1},
+                                      {0.95f, 0.8f, 0.3f, 1},
+                                      {0.9f, 0.3f, 0.5f, 1},
+                                      {0.3f, 0.5f, 0.9f, 1}};
+    for (const engine::Color& preset : kPresets)
+        Swatch(normal)->GetComponent<engine::ui::Image>()->color = preset;
+    for (const Color32& piel : ColorList::coloresPiel()) {
+        GameObject* swatch = Swatch(skin);
+        swatch->GetComponent<engine::ui::Image>()->color = {piel.r / 255.0f, piel.g / 255.0f,
+                                                            piel.b / 255.0f, 1};
+        swatch->GetComponent<colorController>()->SetTipoColor(1);
+    }
+
+    // The custom picker, tagged while it shows.
+    GameObject* pickerPanel = Panel(scene, "PanelColorPicker", canvas, {0, 100}, {800, 1000});
+    pickerPanel->tag = "ColorPicker";
+    auto* picker = scene.CreateObject("colorPickerHandler")->AddComponent<ColorPickerV>();
+    picker->panel_colorPicker = pickerPanel;
+    picker->panel_color = {normal, skin};
+    GameObject* gradientObject =
+        UiParts::Box(scene, "Gradiente", pickerPanel, {0, 200}, {400, 400});
+    picker->gradient = GradientPicture(400);
+    auto* gradientImage = UiParts::Picture(gradientObject, kWhite, true);
+    auto texture = engine::render::SpriteLibrary::TextureFromImage(picker->gradient, "gradiente");
+    gradientImage->sprite = engine::ui::Sprite::Create(texture, {0, 0, 400, 400});
+    picker->gradientImage = gradientImage;
+    gradientObject->AddComponent<DragColor>()->picker = picker;
+    GameObject* handle = UiParts::Box(scene, "colorPickerHandle", gradientObject, {0, 0}, {40, 40});
+    UiParts::Picture(handle, {1, 1, 1, 0.8f});
+    picker->handle = handle;
+    picker->colorShow = UiParts::Picture(
+        UiParts::Box(scene, "Preview", pickerPanel, {-250, -90}, {160, 120}), kWhite);
+    picker->slider_sat = SliderIn(scene, "Saturacion", pickerPanel, {60, -60}, -1, 1, 0);
+    picker->slider_Opacidad = SliderIn(scene, "Brillo", pickerPanel, {60, -140}, 0, 1, 1);
+    picker->slider_sat->onValueChanged.AddPersistentListener(
+        picker->Lifetime(), [picker](float v) { picker->changeSaturation(v); });
+    picker->slider_Opacidad->onValueChanged.AddPersistentListener(
+        picker->Lifetime(), [picker](float v) { picker->changeOpacidad(v); });
+    GameObject* hex = UiParts::Box(scene, "InputColor", pickerPanel, {-60, -240}, {360, 90});
+    UiParts::Picture(hex, UiParts::kLight, true);
+    picker->inputColor = hex->AddComponent<engine::ui::InputField>();
+    picker->inputColor->textComponent = UiParts::Label(UiParts::Fill(scene, "Text", hex), "", 40);
+    picker->inputColor->onEndEdit.AddPersistentListener(
+        picker->Lifetime(), [picker](const std::string&) { picker->tryTextColor(); });
+    picker->textformat = UiParts::Label(
+        UiParts::Box(scene, "TextFormat", pickerPanel, {0, -310}, {700, 50}), "", 32);
+    Button(
+        scene, "btnAgregarColor", pickerPanel, {-150, -410}, {240, 110}, "+", picker->Lifetime(),
+        [picker] { picker->addColor(); }, UiParts::kGold);
+    Button(scene, "btnCerrarPicker", pickerPanel, {150, -410}, {240, 110}, "DRESSUP_EDITOR_OK",
+           picker->Lifetime(), [picker] { picker->CerrarPanelColor(); });
+    picker->plantillaColor = [](GameObject* parent) { return Swatch(parent); };
+    GameObject* deletions = UiParts::Box(scene, "panelColores", pickerPanel, {0, 440}, {700, 60});
+    picker->panelColores = deletions;
+    pickerPanel->SetActive(false);
+
+    Button(
+        scene, "btnPicker", tools, {-45, 230}, {90, 70}, "+", picker->Lifetime(),
+        [picker] { picker->OpenPanelColor(ColorPickerV::NORMAL); }, UiParts::kGold);
+    Button(scene, "btnPiel", tools, {45, 230}, {90, 70}, "", skin->LivenessBlock(),
+           [skin] { skin->SetActive(!skin->activeSelf()); });
+
+    // Opacity, with the two layer toggles.
+    auto* opacity = scene.CreateObject("Opacidad")->AddComponent<Opacidad>();
+    opacity->slider_Opacidad = SliderIn(scene, "SliderOpacidad", tools, {0, -230}, 0, 1, 1);
+    engine::ui::RectTransform::Of(opacity->slider_Opacidad->gameObject())->SetSizeDelta({190, 50});
+    opacity->slider_Opacidad->onValueChanged.AddPersistentListener(
+        opacity->Lifetime(), [opacity](float v) { opacity->cambiarOpacidad(v); });
+    scene.CreateObject("SeleccionadorCapa")->AddComponent<SeleccionadorCapa>();
+    tools->SetActive(false);
+    return tools;
+}
 }  // namespace
 
 GameObject* BuildCharacterRig(engine::Scene& scene, const char* name, GameObject* parent) {
@@ -475,9 +606,7 @@ GameObject* BuildDressUpEditor(engine::Scene& scene, GameObject* canvas) {
         position->botones.emplace_back(tool);
     }
     editorButtons->SetActive(false);
-    GameObject* colourButtons =
-        UiParts::Box(scene, "BotonesColor", canvas, {-430, -330}, {200, 200});
-    colourButtons->SetActive(false);
+    GameObject* colourButtons = BuildColourTools(scene, canvas);
 
     // Saved characters.
     GameObject* charList =

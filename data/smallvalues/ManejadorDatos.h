@@ -22,6 +22,7 @@
 #include "data/neighbours/OpcionTienda.h"
 #include "data/neighbours/TutorialScene.h"
 #include "data/records/CoinType.h"
+#include "data/records/ColorPanel.h"
 #include "data/records/ItemIndividual.h"
 #include "data/records/Level.h"
 #include "data/records/ObjetoDragable.h"
@@ -150,6 +151,14 @@ public:
     RecordText obtenerPisoEscena();
     void guardarDrags(const Stickers& draglist);
     std::optional<Stickers> cargarDraggables();
+
+    // The editor's saved colour palette, in the order the colours were added;
+    // the first read of an absent palette stores an empty one. A palette that
+    // doesn't read is never written over: adding or removing then does nothing.
+    std::vector<ColorPanel> ObtenerColores();
+    bool agregarColor(const ColorPanel& color);
+    // Removes the first record with the same four channels and type.
+    bool borrarColor(const ColorPanel& color);
 
 private:
     bool ReadFlag(const std::string& key);
