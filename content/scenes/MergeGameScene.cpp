@@ -140,10 +140,10 @@ GameObject* BuildShopEntry(engine::Scene& scene) {
 
 // Album entry: its name text first, then the picture with its locked overlay.
 GameObject* BuildAlbumEntry(engine::Scene& scene) {
-    GameObject* entry = Parts::Box(scene, "AlbumEntry", nullptr, {0, 0}, {160, 200});
+    GameObject* entry = Parts::Box(scene, "AlbumEntry", nullptr, {0, 0}, {105, 135});
     Parts::Picture(entry, Parts::kPanel, true);
-    Parts::Label(Parts::Box(scene, "Name", entry, {0, -80}, {160, 40}), "", 24);
-    GameObject* picture = Parts::Box(scene, "Cat Image", entry, {0, 20}, {130, 130});
+    Parts::Label(Parts::Box(scene, "Name", entry, {0, -52}, {105, 30}), "", 18);
+    GameObject* picture = Parts::Box(scene, "Cat Image", entry, {0, 14}, {92, 92});
     Parts::Picture(picture, Parts::kLight);
     Parts::Picture(Parts::Fill(scene, "Cat Image Mask", picture), {0.2f, 0.2f, 0.25f, 0.92f});
     return entry;
@@ -343,7 +343,7 @@ void BuildMergeGameScene(engine::Scene& scene) {
     GameObject* albumGrid =
         Parts::Box(scene, "Grid", hud->catAlbumContent->transform()->Find("Window")->gameObject(),
                    {0, -60}, {920, 1300});
-    Grid(albumGrid, {160, 200}, {10, 10}, 5);
+    Grid(albumGrid, {105, 135}, {8, 10}, 8);  // all 50 levels at a glance
     album->albumPanel = albumGrid;
     album->albumEntryPrefab = kAlbumEntryPrefab;
     GameObject* info = Parts::Fill(scene, "InfoCatPanel", panels);
