@@ -4,8 +4,8 @@
 #include "content/prefabs/CrossPromoPrefabs.h"
 #include "content/prefabs/PopupPrefabs.h"
 #include "content/prefabs/PrivacyPrefabs.h"
-#include "content/prefabs/QaPrefabs.h"
 #include "content/prefabs/ProgressionPrefabs.h"
+#include "content/prefabs/QaPrefabs.h"
 #include "content/prefabs/WidgetPrefabs.h"
 #include "content/scenes/Scenes.h"
 
