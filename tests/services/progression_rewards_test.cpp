@@ -11,12 +11,24 @@
 #include "services/neighbours/GiftManager.h"
 #include "services/progression/CollectedGiftsPresenter.h"
 #include "services/progression/GiftBoxConfettiController.h"
+#include "services/progression/LevelPresenter.h"
 #include "tests/services/progression_fixture.h"
 
 namespace {
 
 using engine::GameObject;
 using tofflins::test::ProgressionTest;
+
+// The bubble game's gift manager as the shared services see it: opening a gift
+// adds its experience.
+class GiftsStandIn : public GiftManager {
+    ENGINE_COMPONENT("Tests.GiftsStandIn")
+public:
+    void AbrirRegaloObtenidoItem() override {
+        if (LevelPresenter* level = LevelPresenter::InstanceOrNull())
+            level->AddExperience(kExperiencePerGift);
+    }
+};
 
 class PrizeTest : public ProgressionTest {
 protected:
@@ -30,7 +42,7 @@ protected:
         });
         LoadBuiltScene([](engine::Scene& scene) {
             BuildLevelScene(scene);
-            scene.CreateObject("Gifts")->AddComponent<GiftManager>();
+            scene.CreateObject("Gifts")->AddComponent<GiftsStandIn>();
             TouchingGiftCoin* chest = AddChest(
                 scene, nullptr, TouchingGiftCoin::PrizeType::GameplayPrize, "HeartsTarget");
             chest->gameObject()->name = "GameplayChest";
