@@ -8,9 +8,9 @@
 #include <thread>
 
 #include "engine/ads/AdService.h"
-#include "engine/core/Log.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/AdOverlay.h"
