@@ -541,6 +541,7 @@ GameObject* BuildDressUpEditor(engine::Scene& scene, GameObject* canvas) {
     GameObject* roomChoice = ListPanel(scene, "ScrollPersonajesEditarRoom", roomPanel, {0, -60},
                                        {1040, 380}, "ContenedorPersonajesEscena");
     roomChoice->transform()->parent()->gameObject()->SetActive(false);
+    roomPanel->SetActive(false);  // the scene opens on the start screen
 
     // The editor's category panel and its tools.
     GameObject* editorPanel = Panel(scene, "PanelPartesEditor", canvas, {0, -700}, {1080, 520});
