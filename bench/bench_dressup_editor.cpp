@@ -46,6 +46,10 @@ public:
         engine::SceneManager::LoadSceneNow(content::scenes::kDressUpScene);
         app_->StepSeconds(3, 1.0 / 60.0);
         editor_ = ControlJuego::cj();
+        // The first choice of a category loads its pictures; the figures are the choices after.
+        Choose("sueter");
+        Choose("gorro");
+        app_->StepFrames(1);
     }
     ~EditorScene() {
         app_.reset();
