@@ -252,6 +252,12 @@ void BuildMergeGameScene(engine::Scene& scene) {
     refill->mascara = Parts::Bar(scene, refillBar);
     refill->mascara->SetFillAmount(0);
     spawner->rutinaRellenoNuevoGato = refill;
+    // A thin looping bar over the button, counting the refill's seconds round and round.
+    GameObject* loop = Parts::Box(scene, "CargasSpawn", newCat->gameObject(), {0, 92}, {200, 10});
+    auto* charges = loop->AddComponent<ProgressBarCargasSpawn>();
+    charges->_mascara = Parts::Bar(scene, loop);
+    charges->_valorMaximo = SpawnCatManager::kRefillSeconds;
+    charges->IniciarConteoCargas = true;
     Parts::Picture(Parts::Box(scene, "Gato", newCat->gameObject(), {0, 20}, {120, 120}),
                    Parts::kLight)
         ->sprite = Sprite("Sprites/Pet/Pet_0");
