@@ -10,6 +10,7 @@
 #include "dressup/capture/Record.h"
 #include "dressup/colour/ColorMath.h"
 #include "dressup/colour/ColorTools.h"
+#include "dressup/colour/SkinColorController.h"
 #include "dressup/editor/CategoriasManager.h"
 #include "dressup/editor/ColorList.h"
 #include "dressup/editor/ControlJuego.h"
@@ -387,8 +388,15 @@ GameObject* BuildColourTools(engine::Scene& scene, GameObject* canvas) {
     Button(
         scene, "btnPicker", tools, {-45, 230}, {90, 70}, "+", picker->Lifetime(),
         [picker] { picker->OpenPanelColor(ColorPickerV::NORMAL); }, UiParts::kGold);
-    Button(scene, "btnPiel", tools, {45, 230}, {90, 70}, "", skin->LivenessBlock(),
-           [skin] { skin->SetActive(!skin->activeSelf()); });
+    auto* skinButton =
+        scene.CreateObject("SkinColorController")->AddComponent<SkinColorController>();
+    skinButton->myColorPanel = skin;
+    Animated(skin, "SkinPanel", {{"Disappear", "Disappearing", 0.3f, true}});
+    GameObject* skinObject =
+        Button(scene, "btnPiel", tools, {45, 230}, {90, 70}, "", skinButton->Lifetime(),
+               [skinButton] { skinButton->changeMyImage(); });
+    skinButton->myimage = skinObject->GetComponent<engine::ui::Image>();
+    skinButton->myimage->sprite = Sprite("Sprites/botones/btnSkinColor_0");
 
     // Opacity, with the two layer toggles.
     auto* opacity = scene.CreateObject("Opacidad")->AddComponent<Opacidad>();
