@@ -277,7 +277,7 @@ GameObject* ListPanel(engine::Scene& scene, const std::string& name, GameObject*
 // A swatch: its image is its colour; a tap paints with it.
 GameObject* Swatch(GameObject* parent) {
     engine::Scene& scene = *parent->scene();
-    GameObject* swatch = UiParts::Box(scene, "Color", parent, {0, 0}, {70, 70});
+    GameObject* swatch = UiParts::Box(scene, "Color", parent, {0, 0}, {44, 44});
     auto* button = UiParts::Button(swatch, kWhite);
     auto* control = swatch->AddComponent<colorController>();
     control->imgColor = swatch->GetComponent<engine::ui::Image>();
@@ -286,14 +286,15 @@ GameObject* Swatch(GameObject* parent) {
     return swatch;
 }
 
-GameObject* SwatchRow(engine::Scene& scene, const std::string& name, GameObject* parent,
-                      Vector2 at) {
-    GameObject* row = UiParts::Box(scene, name, parent, at, {190, 320});
+// A row of swatches, one column each (saved colours add columns).
+GameObject* SwatchRow(engine::Scene& scene, const std::string& name, GameObject* parent, Vector2 at,
+                      int columns) {
+    GameObject* row = UiParts::Box(scene, name, parent, at, {200, 50});
     auto* grid = row->AddComponent<engine::ui::GridLayoutGroup>();
-    grid->cellSize = {80, 80};
-    grid->spacing = {10, 10};
+    grid->cellSize = {44, 44};
+    grid->spacing = {4, 4};
     grid->constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 2;
+    grid->constraintCount = columns;
     return row;
 }
 
@@ -313,9 +314,16 @@ engine::Image GradientPicture(int size) {
 
 engine::ui::Slider* SliderIn(engine::Scene& scene, const std::string& name, GameObject* parent,
                              Vector2 at, float min, float max, float value) {
-    GameObject* object = UiParts::Box(scene, name, parent, at, {560, 60});
+    GameObject* object = UiParts::Box(scene, name, parent, at, {460, 60});
     UiParts::Picture(object, UiParts::kTrack, true);
     auto* slider = object->AddComponent<engine::ui::Slider>();
+    // A fill and a handle over the track, so the slider follows the finger.
+    GameObject* fill = UiParts::Fill(scene, "Fill", object);
+    UiParts::Picture(fill, UiParts::kPink);
+    slider->fillRect = engine::ui::RectTransform::Of(fill);
+    GameObject* knob = UiParts::Box(scene, "Handle", object, {0, 0}, {36, 0});
+    UiParts::Picture(knob, UiParts::kGold);
+    slider->handleRect = engine::ui::RectTransform::Of(knob);
     slider->SetMinValue(min);
     slider->SetMaxValue(max);
     slider->SetValueWithoutNotify(value);
@@ -325,9 +333,9 @@ engine::ui::Slider* SliderIn(engine::Scene& scene, const std::string& name, Game
 // The colour buttons (swatches, the picker and the opacity slider), shown for
 // the colour categories.
 GameObject* BuildColourTools(engine::Scene& scene, GameObject* canvas) {
-    GameObject* tools = UiParts::Box(scene, "BotonesColor", canvas, {-430, -200}, {200, 500});
-    GameObject* normal = SwatchRow(scene, "FilaColores", tools, {0, 60});
-    GameObject* skin = SwatchRow(scene, "FilaPiel", tools, {0, -60});
+    GameObject* tools = UiParts::Box(scene, "BotonesColor", canvas, {-430, -330}, {200, 440});
+    GameObject* normal = SwatchRow(scene, "FilaColores", tools, {0, 120}, 4);
+    GameObject* skin = SwatchRow(scene, "FilaPiel", tools, {0, 50}, 6);
     skin->SetActive(false);
     const engine::Color kPresets[] = {{0.35f, 0.2f, 0.1f, 1},
                                       {0.95f, 0.8f, 0.3f, 1},
@@ -360,9 +368,9 @@ GameObject* BuildColourTools(engine::Scene& scene, GameObject* canvas) {
     UiParts::Picture(handle, {1, 1, 1, 0.8f});
     picker->handle = handle;
     picker->colorShow = UiParts::Picture(
-        UiParts::Box(scene, "Preview", pickerPanel, {-250, -90}, {160, 120}), kWhite);
-    picker->slider_sat = SliderIn(scene, "Saturacion", pickerPanel, {60, -60}, -1, 1, 0);
-    picker->slider_Opacidad = SliderIn(scene, "Brillo", pickerPanel, {60, -140}, 0, 1, 1);
+        UiParts::Box(scene, "Preview", pickerPanel, {-300, -100}, {120, 120}), kWhite);
+    picker->slider_sat = SliderIn(scene, "Saturacion", pickerPanel, {90, -60}, -1, 1, 0);
+    picker->slider_Opacidad = SliderIn(scene, "Brillo", pickerPanel, {90, -140}, 0, 1, 1);
     picker->slider_sat->onValueChanged.AddPersistentListener(
         picker->Lifetime(), [picker](float v) { picker->changeSaturation(v); });
     picker->slider_Opacidad->onValueChanged.AddPersistentListener(
@@ -386,21 +394,21 @@ GameObject* BuildColourTools(engine::Scene& scene, GameObject* canvas) {
     pickerPanel->SetActive(false);
 
     Button(
-        scene, "btnPicker", tools, {-45, 230}, {90, 70}, "+", picker->Lifetime(),
+        scene, "btnPicker", tools, {-45, 190}, {90, 60}, "+", picker->Lifetime(),
         [picker] { picker->OpenPanelColor(ColorPickerV::NORMAL); }, UiParts::kGold);
     auto* skinButton =
         scene.CreateObject("SkinColorController")->AddComponent<SkinColorController>();
     skinButton->myColorPanel = skin;
     Animated(skin, "SkinPanel", {{"Disappear", "Disappearing", 0.3f, true}});
     GameObject* skinObject =
-        Button(scene, "btnPiel", tools, {45, 230}, {90, 70}, "", skinButton->Lifetime(),
+        Button(scene, "btnPiel", tools, {45, 190}, {90, 60}, "", skinButton->Lifetime(),
                [skinButton] { skinButton->changeMyImage(); });
     skinButton->myimage = skinObject->GetComponent<engine::ui::Image>();
     skinButton->myimage->sprite = Sprite("Sprites/botones/btnSkinColor_0");
 
     // Opacity, with the two layer toggles.
     auto* opacity = scene.CreateObject("Opacidad")->AddComponent<Opacidad>();
-    opacity->slider_Opacidad = SliderIn(scene, "SliderOpacidad", tools, {0, -230}, 0, 1, 1);
+    opacity->slider_Opacidad = SliderIn(scene, "SliderOpacidad", tools, {0, -30}, 0, 1, 1);
     engine::ui::RectTransform::Of(opacity->slider_Opacidad->gameObject())->SetSizeDelta({190, 50});
     opacity->slider_Opacidad->onValueChanged.AddPersistentListener(
         opacity->Lifetime(), [opacity](float v) { opacity->cambiarOpacidad(v); });
