@@ -1,10 +1,13 @@
 // A shop purchase in the real "DressUp" scene on the full 1144-item
 // catalogue (~158 KB): the tap on an offered item pays its hearts, marks it
-// owned in the catalogue (read, parse, write, store), refreshes the editor's
-// lists, removes it from the stored offer, marks its view sold and advances
-// the day's task. Measured beside its floor, a simdjson DOM parse of the same
-// catalogue text, in the same run: x_floor is the purchase over the parse
-// (the aim is 5 at most).
+// owned in the catalogue (read, write the whole text, store), refreshes the
+// editor's lists, removes it from the stored offer (committed to the
+// preferences file), marks its view sold and advances the day's task. Each
+// iteration buys another item not yet owned, and checks (untimed) that the
+// stored catalogue then marks it owned. Measured beside its floor, a simdjson
+// DOM parse of the same catalogue text, one between each two purchases:
+// x_floor is the mean purchase over the mean parse in wall time, cpu_x_floor
+// in processor time (the aim is 5 at most).
 
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
@@ -80,7 +83,18 @@ public:
             shop_->AbrirPanelStoreClothing();
         }
         db.ActualizarMonedasJugadorById(CoinType::StandardCurrency, 1e9);
-        return shop_->ObtenerItems(OpcionTienda::Clothig).front();
+        ItemIndividual item = shop_->ObtenerItems(OpcionTienda::Clothig).front();
+        if (Owned(item)) return {};  // the purchase would store nothing new
+        return item;
+    }
+
+    // Whether the stored catalogue text marks the item owned.
+    static bool Owned(const ItemIndividual& item) {
+        auto items = Entities::Database::ItemsIndividuales().Deserialize(CatalogueText());
+        if (!items) return false;
+        for (const auto& stored : items->itemIndividuals)
+            if (stored.nombre == item.nombre) return stored.disponible;
+        return false;
     }
 
 private:
@@ -94,32 +108,33 @@ ShopScene& Scene() {
     return scene;
 }
 
-// Microseconds of one simdjson DOM parse of the catalogue, the best of a few rounds.
-double FloorMicroseconds() {
+// Microseconds of one simdjson DOM parse of the catalogue as it is stored now.
+double ParseMicroseconds(simdjson::dom::parser& parser) {
     simdjson::padded_string text(ShopScene::CatalogueText());
-    simdjson::dom::parser parser;
-    double best = 1e300;
-    for (int round = 0; round < 5; ++round) {
-        constexpr int kParses = 50;
-        auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kParses; ++i) {
-            simdjson::dom::element root;
-            benchmark::DoNotOptimize(parser.parse(text).get(root));
-        }
-        std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
-        best = std::min(best, took.count() / kParses);
-    }
-    return best;
+    auto start = std::chrono::steady_clock::now();
+    simdjson::dom::element root;
+    benchmark::DoNotOptimize(parser.parse(text).get(root));
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+        .count();
 }
 
 void BM_Purchase(benchmark::State& state) {
     ShopScene& scene = Scene();
-    double floor = FloorMicroseconds();
+    // The floor is parsed between the purchases, so both meet the same load
+    // on the machine.
+    simdjson::dom::parser parser;
+    ParseMicroseconds(parser);  // the parser's buffers
+    double floorTotal = 0;
     double total = 0;
     double cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         ItemIndividual item = scene.NextItem();
+        if (!item.nombre) {
+            state.ResumeTiming();
+            state.SkipWithError("the next offered item is owned already");
+            break;
+        }
         state.ResumeTiming();
         auto start = std::chrono::steady_clock::now();
         std::clock_t cpuStart = std::clock();
@@ -127,9 +142,18 @@ void BM_Purchase(benchmark::State& state) {
         cpu += 1e6 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
                      .count();
+        state.PauseTiming();
+        bool stored = ShopScene::Owned(item);
+        floorTotal += ParseMicroseconds(parser);
+        state.ResumeTiming();
+        if (!stored) {
+            state.SkipWithError("a purchase did not mark its item owned");
+            break;
+        }
     }
     double us = total / static_cast<double>(state.iterations());
     double cpuUs = cpu / static_cast<double>(state.iterations());
+    double floor = floorTotal / static_cast<double>(state.iterations());
     state.counters["us"] = us;
     state.counters["cpu_us"] = cpuUs;
     state.counters["floor_us"] = floor;

@@ -1,14 +1,22 @@
 #pragma once
 // One list document kept as text in a saved variable. Every operation reads
-// the whole text, works on fresh records and writes the whole text back.
+// the whole text and writes the whole text back; the records of the text last
+// read or written are kept, so reading back unchanged text is not parsed again.
 // Text that does not read as the document makes the operation fail: the
 // failure is logged and nothing is written, so what the player had stays
 // as it was.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <unordered_map>
 #include <utility>
+
+#include "data/records/RecordTraits.h"
+#include "engine/core/StaticReset.h"
+#include "engine/serial/Describe.h"
 
 namespace progress {
 
@@ -24,10 +32,9 @@ public:
     template <class Document>
     static std::optional<Document> Read(const DocumentVariable& variable,
                                         std::string_view operation) {
-        std::string error;
-        auto document = Document().Deserialize(StoredText(variable), &error);
-        if (!document) LogUnreadable(variable, operation, error);
-        return document;
+        Parsed<Document>* parsed = ParsedNow<Document>(variable, operation);
+        if (!parsed) return std::nullopt;
+        return parsed->document;
     }
 
     template <class Document>
@@ -40,10 +47,15 @@ public:
     template <class Document, class ChangeFn>
     static bool Change(const DocumentVariable& variable, std::string_view operation,
                        ChangeFn&& change) {
-        auto document = Read<Document>(variable, operation);
-        if (!document) return false;
-        std::forward<ChangeFn>(change)(*document);
-        Write(variable, *document);
+        Parsed<Document>* parsed = ParsedNow<Document>(variable, operation);
+        if (!parsed) return false;
+        // Taken out while it changes: a change that throws leaves no stale copy behind.
+        Parsed<Document> working = std::move(*parsed);
+        Forget<Document>(variable);
+        std::forward<ChangeFn>(change)(working.document);
+        working.text = working.document.Serialize();
+        Store(variable, working.text);
+        if (ReadsBackAsIs(working.document)) Remember(variable, std::move(working));
         return true;
     }
 
@@ -60,6 +72,81 @@ public:
     }
 
 private:
+    // The last document read or written for a variable, with the text it was
+    // read from or written as. A read whose stored text is that text takes
+    // the document as it is instead of parsing the whole text again; any
+    // other text (a restored backup, another writer) is parsed.
+    template <class Document>
+    struct Parsed {
+        std::string text;
+        Document document;
+    };
+
+    template <class Document>
+    static std::unordered_map<std::string, Parsed<Document>>& ParsedDocuments() {
+        struct Tag {};
+        return engine::RunState<std::unordered_map<std::string, Parsed<Document>>, Tag>();
+    }
+
+    static std::string Key(const DocumentVariable& variable) {
+        return std::string(variable.collection) + ":" + variable.name;
+    }
+
+    // The document of the stored text, or none (logged) when it doesn't read.
+    template <class Document>
+    static Parsed<Document>* ParsedNow(const DocumentVariable& variable,
+                                       std::string_view operation) {
+        std::string text = StoredText(variable);
+        auto& documents = ParsedDocuments<Document>();
+        std::string key = Key(variable);
+        auto found = documents.find(key);
+        if (found != documents.end() && found->second.text == text) return &found->second;
+        std::string error;
+        auto document = Document().Deserialize(text, &error);
+        if (!document) {
+            LogUnreadable(variable, operation, error);
+            if (found != documents.end()) documents.erase(found);
+            return nullptr;
+        }
+        Parsed<Document>& entry = documents[key];
+        entry.text = std::move(text);
+        entry.document = std::move(*document);
+        return &entry;
+    }
+
+    // Whether parsing the written text gives these very records: not when a
+    // text is absent (written as "", read as ""), or holds bytes past ASCII
+    // (bytes that are not UTF-8 are written as U+FFFD); those are parsed again.
+    template <class T>
+    static bool ReadsBackAsIs(const T& value) {
+        if constexpr (std::is_same_v<T, std::string>) {
+            return std::all_of(value.begin(), value.end(),
+                               [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        } else if constexpr (kIsOptional<T>) {
+            return value && ReadsBackAsIs(*value);
+        } else if constexpr (kIsVector<T>) {
+            return std::all_of(value.begin(), value.end(),
+                               [](const auto& element) { return ReadsBackAsIs(element); });
+        } else if constexpr (engine::serial::Described<T>) {
+            bool as = true;
+            VisitRecordFields<T>(
+                [&](const auto& field) { as = as && ReadsBackAsIs(value.*field.member); });
+            return as;
+        } else {
+            return std::is_arithmetic_v<T> || std::is_enum_v<T>;
+        }
+    }
+
+    template <class Document>
+    static void Forget(const DocumentVariable& variable) {
+        ParsedDocuments<Document>().erase(Key(variable));
+    }
+
+    template <class Document>
+    static void Remember(const DocumentVariable& variable, Parsed<Document> parsed) {
+        ParsedDocuments<Document>()[Key(variable)] = std::move(parsed);
+    }
+
     static void SetAside(const DocumentVariable& variable, std::string_view operation,
                          const std::string& text, const std::string& error);
     static std::string StoredText(const DocumentVariable& variable);

@@ -80,7 +80,13 @@ bool PrefsStore::Open(const fs::path& file) {
         std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0))) == "wal";
     sqlite3_finalize(mode);
     if (!wal) return false;
-    return sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) == SQLITE_OK &&
+    // NORMAL, not FULL: in WAL mode a commit is still atomic and the file is
+    // never corrupted, by a killed process or by power loss; only the WAL is
+    // not synced on every commit (it is at each checkpoint). A killed process
+    // loses nothing committed; a power cut may roll back the newest commits
+    // to an older, whole state. A sync per commit cost a few ms on every
+    // purchase or tap that stores something.
+    return sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) == SQLITE_OK &&
            Configure() && Prepare();
 }
 

@@ -6,9 +6,10 @@
 //   kind 0 = int, 1 = float, 2 = text
 //
 // (`sqlite3 prefs.sqlite "select * from prefs"` shows them.) The file runs in
-// WAL mode with synchronous=FULL: every Set is its own committed, synced
+// WAL mode with synchronous=NORMAL: every Set is its own committed
 // transaction, so a process killed at any moment leaves either the old or the
-// new value. Reading a key stored as another kind gives the default. If the
+// new value, and a power cut can only roll back the newest commits, never
+// corrupt the file. Reading a key stored as another kind gives the default. If the
 // file cannot be opened, the error is logged and the store keeps its values in
 // memory for the rest of the run; the file is left as it was.
 
