@@ -70,7 +70,7 @@ TEST_F(BootIntoGame, MergeBoardAndBubbleGameAndBackEachReportedWithTheSceneShown
     Go("BackButton", kDressUpScene);
     EXPECT_TRUE(engine::PlayerPrefs::HasKey("FechaUltimoLogin")) << "leaving the board";
     Go("BubbleGameButton", content::scenes::kGameplayLoopScene);
-    Go("BackButton", kDressUpScene);
+    Go("BtnDressUp", kDressUpScene);  // the bubble game's menu leads back
 
     // The launch's first report is held until the analytics service has
     // answered its start-up check, then sent.
