@@ -65,6 +65,8 @@ void BuildDressUpScene(engine::Scene& scene) {
     prefabs::BuildCurrencyManager(scene);
 
     GameObject* canvas = Shell::Canvas(scene, "Canvas");
+    // Shown while the content waits to appear after the age gate (a black frame otherwise).
+    UiParts::Screen(scene, "Backdrop", canvas, UiParts::kPanel);
     GameObject* content = UiParts::Fill(scene, "DressUpContent", canvas);
     UiParts::Picture(content, UiParts::kPanel);
     Shell::Place(prefabs::BuildCoinLabel(scene, CoinType::StandardCurrency), content, {-330, 880});
