@@ -6,6 +6,7 @@
 
 #include "content/prefabs/ProgressionPrefabs.h"
 #include "content/prefabs/UiParts.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "services/currency/ChestScript.h"
@@ -33,6 +34,18 @@ const char* LabelName(CoinType coin) {
             return "StarsLabel";
         default:
             return "CatCoinsLabel";
+    }
+}
+
+// The drawn icon beside a balance.
+const char* IconPath(CoinType coin) {
+    switch (coin) {
+        case CoinType::StandardCurrency:
+            return "Sprites/Monedas/corazon";
+        case CoinType::PremiumCurrency:
+            return "Sprites/Monedas/estrella";
+        default:
+            return "Sprites/Monedas/monedaGato";
     }
 }
 
@@ -101,7 +114,13 @@ GameObject* BuildCoinLabel(engine::Scene& scene, CoinType coin) {
     GameObject* root = UiParts::Box(scene, LabelName(coin), nullptr, {0, 0}, {300, 90});
     auto* label = root->AddComponent<CoinController>();
     label->coin = coin;
-    UiParts::Picture(UiParts::Box(scene, "Icon", root, {-110, 0}, {70, 70}), CoinColour(coin));
+    // White tint so the icon shows in its own colours; the coin's colour stays
+    // the fallback while the art is missing.
+    engine::ui::Image* icon =
+        UiParts::Picture(UiParts::Box(scene, "Icon", root, {-110, 0}, {70, 70}), UiParts::kLight);
+    icon->sprite = engine::render::SpriteLibrary::Load(IconPath(coin));
+    icon->preserveAspect = true;
+    if (!icon->sprite) icon->color = CoinColour(coin);
     label->textCoins =
         UiParts::Label(UiParts::Box(scene, "TextCoins", root, {40, 0}, {220, 80}), "", 44);
     GameObject* popup = UiParts::Box(scene, "Ganancia", root, {40, -80}, {220, 70});
