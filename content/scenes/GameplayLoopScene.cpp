@@ -415,7 +415,8 @@ void BuildItemDisplayData(ItemDisplayController* display) {
         data.Base = engine::render::SpriteLibrary::Load("Sprites/cuerpo/cuerpo_0");
         data.baseSize = {300, 300};
         data.categories = e.categories;
-        data.sizes.assign(e.categories.size(), {280, 280});
+        // The item at the body's size: both are canvas pictures, so they stack.
+        data.sizes.assign(e.categories.size(), data.baseSize);
         data.positions.assign(e.categories.size(), {0, 0});
         display->data.push_back(std::move(data));
     }

@@ -10,6 +10,7 @@
 #include "dressup/shops/ObjetPoolerStore.h"
 #include "dressup/shops/StoreTimer.h"
 #include "dressup/shops/UIManagerStore.h"
+#include "dressup/ui/ItemFrame.h"
 #include "dressup/ui/UIManagerDressUp.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
@@ -212,12 +213,16 @@ void StoreManager::AbrirCurrency() {
 engine::ui::SpritePtr StoreManager::ImagenItem(const ItemIndividual& item) {
     const std::string& nombre = Nombre(item);
     std::string categoria = ControlJuego::obtenerNombreCategoria(nombre);
+    engine::ui::SpritePtr sprite;
     if (categoria == "sueter") {
         auto list = ControlJuego::ObtenerSpriteCompra(categoria);
         int indice = ControlJuego::obtenerIndiceCategoria(nombre);
-        return indice >= 0 && indice < static_cast<int>(list.size()) ? list[indice] : nullptr;
+        if (indice >= 0 && indice < static_cast<int>(list.size())) sprite = list[indice];
+    } else {
+        sprite = ControlJuego::CargarSprite(categoria, nombre);
     }
-    return ControlJuego::CargarSprite(categoria, nombre);
+    // The shop shows the item large, framed as the editor's buttons frame it.
+    return ItemFrame::Framed(sprite, categoria);
 }
 
 void StoreManager::ConstruirVistas(bool clothing) {

@@ -4,9 +4,11 @@
 
 #include "data/DatabaseManager.h"
 #include "dressup/editor/ControlJuegoItems.h"
+#include "dressup/ui/ItemFrame.h"
 #include "dressup/wardrobe/ItemDisplayController.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Image.h"
 #include "games/bubbles/GameplayManager.h"
 #include "games/gifts/UIManagerMinijuego.h"
 #include "games/worlds/SeleccionMundoManager.h"
@@ -130,9 +132,22 @@ int GiftManager::QueCantidadDeMonedasVamosADar() const {
 
 void GiftManager::ColocarSprite(const std::string& nombre) {
     engine::ui::SpritePtr sprite = ControlJuegoItems::obtenerSpriteItem(nombre);
-    if (UIManagerMinijuego* ui = UIManagerMinijuego::Instance()) ui->ColocarSpriteRegalo(sprite);
-    if (ItemDisplayController* display = itemDisplayController.get())
+    // The panel shows the item large: only its category's part of the canvas,
+    // the body under it framed alike so the two still stack.
+    const std::string categoria = ControlJuegoItems::obtenerNombreCategoria(nombre);
+    if (UIManagerMinijuego* ui = UIManagerMinijuego::Instance())
+        ui->ColocarSpriteRegalo(ItemFrame::Framed(sprite, categoria));
+    if (ItemDisplayController* display = itemDisplayController.get()) {
         display->ColocarItem(sprite, ItemDisplayController::ASSETSRECOMPENZAS);
+        if (ItemDisplayController::ASSETSRECOMPENZAS <
+            static_cast<int>(display->displayers.size())) {
+            const DisplayContainer& shown =
+                display->displayers[ItemDisplayController::ASSETSRECOMPENZAS];
+            for (engine::ui::Image* image :
+                 {shown.baseAsset.get(), shown.asset.get(), shown.assetDouble.get()})
+                ItemFrame::Frame(image, categoria);
+        }
+    }
     _clothingGifts.push_back(sprite);
 }
 

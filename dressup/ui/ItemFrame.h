@@ -1,0 +1,23 @@
+#pragma once
+// Item pictures are drawn on the character's whole canvas so their layers
+// stack; on a button or panel showing one item that leaves a speck. Framing
+// shows only the part where the art draws the item's category (the rig's
+// regions), so the item fills its frame.
+
+#include <string>
+
+#include "engine/ui/Sprite.h"
+
+namespace engine::ui {
+class Image;
+}
+
+struct ItemFrame {
+    // The category's part of a whole-canvas picture, one view per picture;
+    // the picture itself when the category has no region or the picture is
+    // not of the canvas's shape (furniture, pictures already framed).
+    static engine::ui::SpritePtr Framed(const engine::ui::SpritePtr& sprite,
+                                        const std::string& categoria);
+    // Frames the image's sprite in place and keeps its aspect.
+    static void Frame(engine::ui::Image* image, const std::string& categoria);
+};

@@ -1,0 +1,60 @@
+// Item pictures framed to their category's part of the character canvas (the
+// real rig and sprites): where the part lands in the picture's pixels, one
+// view per picture, and the pictures left as they are.
+
+#include <gtest/gtest.h>
+
+#include "dressup/ui/ItemFrame.h"
+#include "engine/render/SpriteLibrary.h"
+#include "tests/support/AppFixture.h"
+
+namespace {
+
+using engine::ui::SpritePtr;
+
+class ItemFraming : public tofflins::test::AppFixture {};
+
+TEST_F(ItemFraming, TheCategoryPartOfTheCanvasCountedFromThePictureBottom) {
+    // Pictures are 360 x 640 pixels of the 900 x 1600 canvas (0.4 pixel a unit);
+    // the rig's regions count y down from the top, sprite rects up from the bottom.
+    struct Case {
+        const char* sprite;
+        const char* category;
+        engine::ui::Rect expected;
+    };
+    const Case cases[] = {
+        {"Sprites/falda/falda_0", "falda", {108, 176, 144, 128}},      // [270, 840, 360, 320]
+        {"Sprites/zapatos/zapatos_0", "zapatos", {128, 20, 104, 68}},  // [320, 1380, 260, 170]
+        {"Sprites/gorro/gorro_0", "gorro", {72, 504, 216, 128}},       // [180, 20, 540, 320]
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sprite);
+        SpritePtr picture = engine::render::SpriteLibrary::Load(c.sprite);
+        ASSERT_TRUE(picture && picture->texture);
+        ASSERT_EQ(picture->rect.width, 360);
+        SpritePtr view = ItemFrame::Framed(picture, c.category);
+        ASSERT_NE(view, picture);
+        EXPECT_EQ(view->texture, picture->texture);
+        EXPECT_NEAR(view->rect.x, c.expected.x, 0.01f);
+        EXPECT_NEAR(view->rect.y, c.expected.y, 0.01f);
+        EXPECT_NEAR(view->rect.width, c.expected.width, 0.01f);
+        EXPECT_NEAR(view->rect.height, c.expected.height, 0.01f);
+        EXPECT_EQ(view->name, picture->name);
+        EXPECT_EQ(ItemFrame::Framed(picture, c.category), view) << "one view per picture";
+        EXPECT_EQ(ItemFrame::Framed(view, c.category), view) << "a view is not framed again";
+    }
+}
+
+TEST_F(ItemFraming, PicturesWithoutARegionOrNotOfTheCanvasStayWhole) {
+    SpritePtr skirt = engine::render::SpriteLibrary::Load("Sprites/falda/falda_0");
+    SpritePtr heart = engine::render::SpriteLibrary::Load("Sprites/Monedas/corazon");
+    ASSERT_TRUE(skirt && heart);
+    EXPECT_EQ(ItemFrame::Framed(skirt, "mueble"), skirt);
+    EXPECT_EQ(ItemFrame::Framed(heart, "falda"), heart);
+    EXPECT_EQ(ItemFrame::Framed(nullptr, "falda"), nullptr);
+    // A sprite with no picture (art not landed) is kept as it is.
+    SpritePtr blank = engine::ui::Sprite::Create("falda_99", 360, 640);
+    EXPECT_EQ(ItemFrame::Framed(blank, "falda"), blank);
+}
+
+}  // namespace
