@@ -165,32 +165,28 @@ void TutorialCursor::MoveToNextButtonFromInputField(const std::string& text) {
 // The eased move: progress grows with the frame time, the hole follows its
 // square. Kept for scenes that ask for a gliding pointer.
 engine::Routine TutorialCursor::MoveSmooth() {
-    if (cursorSpeed <= 0) engine::Log::Warning("Speed must be a positive number");
-    engine::Vector2 start = cursor->anchoredPosition();
-    float progress = 0;
-    while (progress < 1) {
-        progress =
-            std::min(1.0f, progress + cursorSpeed * static_cast<float>(engine::Time::deltaTime));
-        engine::Vector2 target = TargetInCanvas();
+    co_await Glide([this] {
         SizeHole();
-        float eased = progress * progress;
-        cursor->SetAnchoredPosition(
-            {start.x + (target.x - start.x) * eased, start.y + (target.y - start.y) * eased});
-        co_await engine::NextFrame{};
-    }
-    DisableCursor(noTouch);
+        return TargetInCanvas();
+    });
 }
 
 engine::Routine TutorialCursor::MoveSmoothTo(engine::Vector2 position) {
+    co_await Glide([position] { return position; });
+}
+
+// Moves the hole from where it is toward what `target` says each frame.
+engine::Routine TutorialCursor::Glide(std::function<engine::Vector2()> target) {
     if (cursorSpeed <= 0) engine::Log::Warning("Speed must be a positive number");
     engine::Vector2 start = cursor->anchoredPosition();
     float progress = 0;
     while (progress < 1) {
         progress =
             std::min(1.0f, progress + cursorSpeed * static_cast<float>(engine::Time::deltaTime));
+        engine::Vector2 to = target();
         float eased = progress * progress;
         cursor->SetAnchoredPosition(
-            {start.x + (position.x - start.x) * eased, start.y + (position.y - start.y) * eased});
+            {start.x + (to.x - start.x) * eased, start.y + (to.y - start.y) * eased});
         co_await engine::NextFrame{};
     }
     DisableCursor(noTouch);

@@ -7,6 +7,7 @@
 // through (transparent).
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -70,6 +71,7 @@ private:
     engine::Routine WaitUntilReachableAndStill();
     engine::Routine MoveSmooth();
     engine::Routine MoveSmoothTo(engine::Vector2 position);
+    engine::Routine Glide(std::function<engine::Vector2()> target);
     engine::Routine WaitAndMoveSmooth(bool idlePause);
     engine::Vector2 TargetInCanvas();
     void SizeHole();
