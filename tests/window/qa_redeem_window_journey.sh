@@ -1,0 +1,55 @@
+# A reward code redeemed as a player does it, in the window: from the dress-up
+# start screen to the merge board, its "..." menu, the settings panel, the
+# redeem button, then the code typed with real key presses into the popup's
+# field and sent with the popup's button. The local reward-claim double grants
+# an age bundle of 80, which the game must store clamped to 65 (the boot gave
+# 25), record the code as used, and the double must have seen the claim.
+set -u
+source "$XPLAY_LIB"
+double_bin=$(dirname "$TOFFLINS_BIN")/tests/qa_server_double
+double_out=$(mktemp)
+"$double_bin" --claim 'birthday={"success":1,"reply":"Happy birthday!","message":"","game":"Tofflins","bundles":[{"reply":"","quantity":80,"reward_type":"AGEGATE","reward_name":"age"}]}' >"$double_out" 2>&1 &
+double_pid=$!
+trap 'kill $double_pid 2>/dev/null; rm -f "$double_out"' EXIT
+for i in $(seq 1 50); do grep -q "QA server double at" "$double_out" && break; sleep 0.1; done
+url=$(sed -n 's/^QA server double at //p' "$double_out")
+[ -n "$url" ] || { echo "the QA server double did not start"; exit 1; }
+export TOFFLINS_SETTING_qa__address=$url TOFFLINS_SETTING_rewardClaim__address=$url
+
+shots=${QA_REDEEM_SHOTS:-}
+shot() {  # NAME: a screenshot kept when QA_REDEEM_SHOTS names a folder
+  [ -n "$shots" ] || return 0
+  xplay_grab "$XPLAY_DATA/$1.ppm"
+  xplay_png "$XPLAY_DATA/$1.ppm" "$shots/$1.png"
+}
+
+xplay_start --size 540x960
+xplay_boot
+[ "$(xplay_pref PlayerAge)" = 25 ] || { echo "the boot did not store the age 25"; xplay_stop; exit 1; }
+xplay_click 0.5 0.807              # the dress-up start screen's Merge button
+xplay_wait_log "No hay datos guardados para cargar" 10
+sleep 1.5
+xplay_click 0.9167 0.8333          # the bottom bar's "..." menu button
+sleep 0.6
+shot menu
+xplay_click 0.8704 0.6667          # its Settings entry
+sleep 0.6
+shot settings
+xplay_click 0.5 0.8073             # the settings panel's redeem button
+sleep 1
+shot popup
+xplay_click 0.5 0.4792             # the popup's code field
+xplay_type "birthday"
+sleep 0.3
+shot typed
+xplay_click 0.5 0.599              # the popup's accept button
+xplay_wait_log "Success" 10
+sleep 0.5
+shot redeemed
+xplay_stop
+[ "$XPLAY_RC" = 0 ] || { echo "the game exited with $XPLAY_RC"; exit 1; }
+grep -q "/api/claimV2/" "$double_out" || { echo "no claim reached the double"; cat "$double_out"; exit 1; }
+age=$(xplay_pref PlayerAge)
+[ "$age" = 65 ] || { echo "the granted age is $age, not 65"; exit 1; }
+used=$(xplay_pref CodesUsed)
+[ "$used" = "birthday," ] || { echo "codes used: $used"; exit 1; }
