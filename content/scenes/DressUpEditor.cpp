@@ -26,6 +26,7 @@
 #include "dressup/room/BorrarScript.h"
 #include "dressup/room/DragAndDropDragables.h"
 #include "dressup/room/ObjetosDragController.h"
+#include "dressup/ui/ItemFrame.h"
 #include "dressup/ui/UIManagerDressUp.h"
 #include "engine/anim/Animator.h"
 #include "engine/image/Image.h"
@@ -167,55 +168,10 @@ GameObject* OptionScroll(engine::Scene& scene, const std::string& name, GameObje
     return container;
 }
 
-// Where the art draws each category on the rig's canvas ([x, y, w, h] from the
-// top-left), so an option button can show the item large instead of the
-// whole canvas.
-struct Region {
-    float x = 0, y = 0, w = 0, h = 0;
-};
-
-const std::map<std::string, Region>& Regions() {
-    static const std::map<std::string, Region> regions = [] {
-        std::map<std::string, Region> out;
-        auto json = engine::Resources::LoadJson("Sprites/Rig");
-        if (!json || !(*json)["regions"].is_object()) return out;
-        for (auto it = (*json)["regions"].begin(); it != (*json)["regions"].end(); ++it) {
-            const auto& r = it.value();
-            if (r.is_array() && r.size() == 4 && r[2].get<float>() > 0 && r[3].get<float>() > 0)
-                out[it.key()] = {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(),
-                                 r[3].get<float>()};
-        }
-        return out;
-    }();
-    return regions;
-}
-
-// Shows only the category's region of the item's picture on its button, so
-// the item fills the button instead of being a speck on the whole canvas.
+// Shows only the category's part of the item's picture on its button, so the
+// item fills the button instead of being a speck on the whole canvas.
 void FrameOption(GameObject* boton, const std::string& categoria) {
-    auto* image = boton->GetComponent<engine::ui::Image>();
-    if (!image) return;
-    image->preserveAspect = true;
-    auto found = Regions().find(categoria);
-    const SpritePtr& sprite = image->sprite;
-    if (found == Regions().end() || !sprite || !sprite->texture) return;
-    static std::map<const engine::ui::Sprite*, SpritePtr> framed;
-    if (auto hit = framed.find(sprite.get());
-        hit != framed.end() && hit->second->texture == sprite->texture) {
-        image->sprite = hit->second;
-        return;
-    }
-    const Region& r = found->second;
-    Vector2 canvas = Shape().canvas;
-    float sx = sprite->rect.width / canvas.x, sy = sprite->rect.height / canvas.y;
-    engine::ui::Rect part{sprite->rect.x + r.x * sx,
-                          sprite->rect.y + sprite->rect.height - (r.y + r.h) * sy, r.w * sx,
-                          r.h * sy};
-    SpritePtr view =
-        engine::ui::Sprite::Create(sprite->texture, part, {0.5f, 0.5f}, sprite->pixelsPerUnit);
-    view->name = sprite->name;
-    framed[sprite.get()] = view;
-    image->sprite = view;
+    if (auto* image = boton->GetComponent<engine::ui::Image>()) ItemFrame::Frame(image, categoria);
 }
 
 // A plain option button: an object whose child button carries the item's picture.
