@@ -83,9 +83,12 @@ TEST(MergeKillChild, DISABLED_PlaysUntilKilled) {
         engine::Scene* s = engine::World::Current()->activeScene();
         return s && s->name() == name;
     };
-    for (int i = 0; i < 6000 && !sceneIs("DressUp"); ++i) app.StepFrames(1);
+    for (int i = 0; i < 20000 && !sceneIs("DressUp"); ++i) app.StepFrames(1);
     SceneGameManager::Instance()->abrirMiniJuegoMerge();
-    for (int i = 0; i < 600 && !sceneIs("MergeGame"); ++i) app.StepFrames(1);
+    for (int i = 0; i < 3000 && !sceneIs("MergeGame"); ++i) app.StepFrames(1);
+    // The first save point comes once the board holds cats, however slowly this run goes.
+    for (int i = 0; i < 120 && Csv(BoardNow()).find("0,") == std::string::npos; ++i)
+        app.StepSeconds(1);
     WriteFile(std::filesystem::path(dir) / "playing", "1");
     for (;;) {
         app.StepSeconds(4);
