@@ -35,7 +35,7 @@ shot menu
 xplay_click 0.8704 0.6667          # its Settings entry
 sleep 0.6
 shot settings
-xplay_click 0.5 0.8073             # the settings panel's redeem button
+xplay_click 0.5 0.8333             # the settings panel's redeem button
 sleep 1
 shot popup
 xplay_click 0.5 0.4792             # the popup's code field

@@ -4,13 +4,16 @@
 #include "content/prefabs/AudioPrefabs.h"
 #include "content/prefabs/QaPrefabs.h"
 #include "content/prefabs/UiParts.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/audio/AudioButtonController.h"
 #include "services/audio/SettingsController.h"
+#include "services/localisation/LanguageDropdown.h"
 
 namespace content::prefabs {
 
@@ -46,10 +49,10 @@ engine::GameObject* BuildSettingsPanel(engine::Scene& scene) {
     root->AddComponent<engine::ui::Image>()->color = {0.1f, 0.05f, 0.2f, 0.55f};
     auto* panel = root->AddComponent<SettingsController>();
     root->AddComponent<AudioButtonController>()->type = AudtioType::Panel;
-    panel->sp_sonidos = {engine::ui::Sprite::Create("sound_on", 200, 200),
-                         engine::ui::Sprite::Create("sound_off", 200, 200)};
+    panel->sp_sonidos = {engine::render::SpriteLibrary::Load("Sprites/botones/btnSonido_0"),
+                         engine::render::SpriteLibrary::Load("Sprites/botones/btnSonido_1")};
 
-    GameObject* card = Box(scene, "Card", root, {0, 0}, {900, 1300});
+    GameObject* card = Box(scene, "Card", root, {0, 0}, {900, 1420});
     card->AddComponent<engine::ui::Image>()->color = {1, 0.97f, 0.92f, 1};
     const struct {
         const char* name;
@@ -58,7 +61,7 @@ engine::GameObject* BuildSettingsPanel(engine::Scene& scene) {
     } labels[] = {{"Title", {0, 540}, 80},         {"MusicLabel", {-180, 300}, 52},
                   {"SoundsLabel", {-180, 60}, 52}, {"PrivacyPolicy", {0, -160}, 44},
                   {"Terms", {0, -260}, 44},        {"DevelopedBy", {0, -380}, 36},
-                  {"LanguageLabel", {0, -500}, 44}};
+                  {"LanguageLabel", {0, -455}, 44}};
     for (const auto& l : labels)
         panel->txt_Settings.emplace_back(Label(scene, l.name, card, l.position, l.size));
 
@@ -70,14 +73,23 @@ engine::GameObject* BuildSettingsPanel(engine::Scene& scene) {
     sounds->onClick.AddPersistentListener(panel->Lifetime(), [panel] { panel->changeSounds(); });
 
     engine::ui::Button* close = SwitchButton(scene, "CloseButton", card, {370, 570});
+    close->GetComponent<engine::ui::Image>()->color = {0.98f, 0.62f, 0.75f, 1};
+    Label(scene, "X", close->gameObject(), {0, 0}, 90)->text = "X";
+    RectTransform::Of(close->transform()->Find("X")->gameObject())->SetSizeDelta({200, 200});
     auto* closeSound = close->gameObject()->AddComponent<AudioButtonController>();
     closeSound->type = AudtioType::close;
     close->onClick.AddPersistentListener(closeSound->Lifetime(), [closeSound, root] {
         closeSound->PlaySound();
         root->SetActive(false);
     });
+    // The languages the game speaks, chosen from a list.
+    GameObject* language = Box(scene, "LanguageDropdown", card, {0, -545}, {520, 90});
+    UiParts::Picture(language, UiParts::kTrack, true);
+    auto* dropdown = language->AddComponent<engine::ui::Dropdown>();
+    dropdown->captionText = UiParts::Label(UiParts::Fill(scene, "Caption", language), "", 44);
+    language->AddComponent<Lexiwell::LanguageDropdown>(dropdown);
     // Reward codes are typed in a popup of their own.
-    GameObject* redeem = Box(scene, "RedeemCodeButton", card, {0, -590}, {520, 100});
+    GameObject* redeem = Box(scene, "RedeemCodeButton", card, {0, -640}, {520, 100});
     UiParts::Button(redeem, UiParts::kGold);
     UiParts::LocalizedLabel(UiParts::Fill(scene, "Label", redeem), "REDEEM_CODE_OPEN", 44);
     redeem->GetComponent<engine::ui::Button>()->onClick.AddPersistentListener(
