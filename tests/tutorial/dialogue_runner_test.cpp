@@ -130,9 +130,9 @@ TEST_F(DialogueRunnerTest, UnreadableLineEndsTheConversationThere) {
 }
 
 TEST_F(DialogueRunnerTest, SecondDialogueSystemRemovesItself) {
-    GameObject* copy = engine::Prefabs::Instantiate("Tests/Dialogue");
+    engine::Ref<GameObject> copy = engine::Prefabs::Instantiate("Tests/Dialogue");
     StepFrames(1);
-    EXPECT_TRUE(copy->IsDestroyed());
+    EXPECT_FALSE(copy);
     EXPECT_EQ(DialogueSystem::Instance.get(), system_);
 }
 

@@ -54,8 +54,8 @@ protected:
     }
 
     // A visit of the scene: a new manager, started on the next frame.
-    TUTORIAL::TutorialManager* Visit(std::vector<TUTORIAL::TutorialStepWrapper> records,
-                                     TutorialScene run, int offset = 4) {
+    engine::Ref<TUTORIAL::TutorialManager> Visit(std::vector<TUTORIAL::TutorialStepWrapper> records,
+                                                 TutorialScene run, int offset = 4) {
         if (manager_) engine::Object::Destroy(manager_->gameObject());
         StepFrames(1);
         engine::AnalyticsService::ClearCaptured();
@@ -63,8 +63,10 @@ protected:
         manager_->sceneConfig.tutorialActionTrigger = trigger;
         manager_->sceneConfig.panelModenas = coinsPanel;
         manager_->lastStep = last;
+        // Held by a reference: a visit with nothing pending removes its manager at once.
+        engine::Ref<TUTORIAL::TutorialManager> visit = manager_;
         StepFrames(1);
-        return manager_;
+        return visit;
     }
 
     // Completes mascot steps by a release after their half second, and waits
@@ -88,7 +90,7 @@ protected:
         return names;
     }
 
-    TUTORIAL::TutorialManager* manager_ = nullptr;
+    engine::Ref<TUTORIAL::TutorialManager> manager_;
     TUTORIAL::TutorialActionTrigger* trigger = nullptr;
     engine::GameObject* coinsPanel = nullptr;
     engine::GameObject* finalPanel = nullptr;
@@ -97,25 +99,25 @@ protected:
 };
 
 TEST_F(TutorialManagerTest, DressUpRunsItsThreePartsOnThreeVisitsThenNoMore) {
-    auto* first = Visit(DressUpRecords(), TutorialScene::Tutorial_Dressup);
+    auto first = Visit(DressUpRecords(), TutorialScene::Tutorial_Dressup);
     EXPECT_EQ(first->steps.size(), 3u);
-    PlayToEnd(first);
+    PlayToEnd(first.get());
     EXPECT_EQ(Events(), StepEvents(4, 6));
     EXPECT_FALSE(ManejadorDatos::Instance().mostrarTutorial(TutorialScene::Tutorial_Dressup));
     EXPECT_TRUE(ManejadorDatos::Instance().mostrarTutorial());
 
-    auto* second = Visit(DressUpRecords(), TutorialScene::Tutorial_Dressup);
+    auto second = Visit(DressUpRecords(), TutorialScene::Tutorial_Dressup);
     EXPECT_EQ(second->sceneConfig.tutorialScene, TutorialScene::Tutorial_Dressup_SecondPart);
     EXPECT_EQ(second->steps.size(), 14u);
-    PlayToEnd(second);
+    PlayToEnd(second.get());
     EXPECT_EQ(Events(), StepEvents(11, 24));
     EXPECT_EQ(granted, 300);
     EXPECT_EQ(coinsPanel->GetComponentInChildren<engine::ui::Text>()->text, "+300");
 
-    auto* third = Visit(DressUpRecords(), TutorialScene::Tutorial_Dressup);
+    auto third = Visit(DressUpRecords(), TutorialScene::Tutorial_Dressup);
     EXPECT_EQ(third->sceneConfig.tutorialScene, TutorialScene::Tutorial_Dressup_ThirdPart);
     EXPECT_EQ(third->steps.size(), 2u);
-    PlayToEnd(third);
+    PlayToEnd(third.get());
     EXPECT_EQ(Events(), StepEvents(25, 26));
     EXPECT_TRUE(third->tutorialFinished);
     EXPECT_FALSE(ManejadorDatos::Instance().mostrarTutorial());
@@ -125,17 +127,18 @@ TEST_F(TutorialManagerTest, DressUpRunsItsThreePartsOnThreeVisitsThenNoMore) {
     StepSeconds(0.4);
     EXPECT_FALSE(last->Panel->activeSelf());
 
-    auto* fourth = Visit(DressUpRecords(), TutorialScene::Tutorial_Dressup);
+    engine::Ref<TUTORIAL::TutorialManager> fourth =
+        Visit(DressUpRecords(), TutorialScene::Tutorial_Dressup);
     StepFrames(1);
-    EXPECT_TRUE(fourth->IsDestroyed());
-    manager_ = nullptr;
+    EXPECT_FALSE(fourth) << "the manager of a visit with nothing pending removes itself";
+    manager_.reset();
     EXPECT_TRUE(Events().empty());
 }
 
 TEST_F(TutorialManagerTest, BubbleRunHoldsTheGameUntilItsFourthStepAndRunsOnce) {
     auto* game = engine::GameObject::Create("Game")->AddComponent<PanelsFlag>();
     StepFrames(1);
-    auto* run =
+    auto run =
         Visit(std::vector<TUTORIAL::TutorialStepWrapper>(5, Record(Kind::TutorialStep_TalkingPet)),
               TutorialScene::Tutorial_Gameplay, 3);
     EXPECT_TRUE(game->value);
@@ -145,21 +148,22 @@ TEST_F(TutorialManagerTest, BubbleRunHoldsTheGameUntilItsFourthStepAndRunsOnce) 
         run->OnPointerUp(release);
         EXPECT_EQ(game->value, position < 3) << position;
     }
-    PlayToEnd(run);
+    PlayToEnd(run.get());
     EXPECT_EQ(Events(), StepEvents(3, 7));
-    auto* again = Visit({Record(Kind::TutorialStep_TalkingPet)}, TutorialScene::Tutorial_Gameplay);
+    engine::Ref<TUTORIAL::TutorialManager> again =
+        Visit({Record(Kind::TutorialStep_TalkingPet)}, TutorialScene::Tutorial_Gameplay);
     StepFrames(1);
-    EXPECT_TRUE(again->IsDestroyed());
-    manager_ = nullptr;
+    EXPECT_FALSE(again);
+    manager_.reset();
 }
 
 TEST_F(TutorialManagerTest, SwitchedOffSceneNeverRuns) {
     if (manager_) engine::Object::Destroy(manager_->gameObject());
-    auto* manager =
+    engine::Ref<TUTORIAL::TutorialManager> manager =
         AddManager({Record(Kind::TutorialStep_TalkingPet)}, TutorialScene::Tutorial_MergeGame);
     manager->desactivarTutorialTesting = true;
     StepFrames(2);
-    EXPECT_TRUE(manager->IsDestroyed());
+    EXPECT_FALSE(manager);
     EXPECT_TRUE(Events().empty());
     EXPECT_TRUE(ManejadorDatos::Instance().mostrarTutorial(TutorialScene::Tutorial_MergeGame));
 }
@@ -168,9 +172,9 @@ TEST_F(TutorialManagerTest, MissingFinalPanelIsLoggedAndTheRunStillEnds) {
     std::vector<TUTORIAL::TutorialStepWrapper> records(18, Record(Kind::TutorialStep_TalkingPet));
     ManejadorDatos::Instance().noMostrarTutorial(TutorialScene::Tutorial_Dressup);
     ManejadorDatos::Instance().noMostrarTutorial(TutorialScene::Tutorial_Dressup_SecondPart);
-    auto* run = Visit(records, TutorialScene::Tutorial_Dressup);
+    auto run = Visit(records, TutorialScene::Tutorial_Dressup);
     run->lastStep.reset();
-    PlayToEnd(run);
+    PlayToEnd(run.get());
     EXPECT_FALSE(run->tutorialOn);
     EXPECT_TRUE(logs().ContainsSubstring("El error viene de aqui"));
     EXPECT_FALSE(
