@@ -121,9 +121,13 @@ GameObject* Button(engine::Scene& scene, const std::string& name, GameObject* pa
     auto* button = UiParts::Button(object, colour);
     if (!key.empty()) {
         GameObject* label = UiParts::Fill(scene, "Label", object);
-        if (key.find('_') != std::string::npos)
-            UiParts::LocalizedLabel(label, key, 34);
-        else
+        if (key.find('_') != std::string::npos) {
+            // Words of some languages are wider than the smaller buttons: shrink to fit.
+            engine::ui::Text* text = UiParts::LocalizedLabel(label, key, 34);
+            text->resizeTextForBestFit = true;
+            text->resizeTextMinSize = 18;
+            text->resizeTextMaxSize = 34;
+        } else
             UiParts::Label(label, key, 40);
     }
     button->onClick.AddPersistentListener(std::move(lifetime), std::move(onClick));

@@ -196,7 +196,8 @@ void TrimTrailingSpaces(Line& line) {
         line.words.pop_back();
 }
 
-std::vector<Line> BreakLines(std::vector<Word> words, float maxWidth) {
+// `splitWord` is set when a word wider than a line had to be cut across lines.
+std::vector<Line> BreakLines(std::vector<Word> words, float maxWidth, bool& splitWord) {
     std::vector<Line> lines(1);
     bool wrapped = false;
     auto newLine = [&](bool byWrap) {
@@ -218,6 +219,7 @@ std::vector<Line> BreakLines(std::vector<Word> words, float maxWidth) {
         }
         if (FullWidth(line) + word.width > maxWidth && line.hasText) newLine(true);
         if (word.width > maxWidth) {
+            splitWord = true;
             std::vector<Word> parts = SplitToWidth(word, maxWidth - FullWidth(lines.back()));
             for (size_t i = 0; i < parts.size(); ++i) {
                 if (i > 0) newLine(true);
@@ -317,8 +319,11 @@ TextLayout BuildAt(const TextRequest& request, FontLibrary& fonts, float sizeFac
     std::vector<Word> words = Tokenizer(request, fonts, sizeFactor).Run();
     bool rtl = RightToLeft(request, words);
     float maxWidth = request.wrap && request.width > 0 ? request.width * request.scale : 1e30f;
-    TextLayout layout = Place(request, BreakLines(std::move(words), maxWidth), rtl);
+    bool splitWord = false;
+    TextLayout layout = Place(request, BreakLines(std::move(words), maxWidth, splitWord), rtl);
     float boxW = request.width * request.scale, boxH = request.height * request.scale;
+    // A word cut in two counts as not fitting, so best fit shrinks until whole words fit.
+    if (splitWord) layout.fits = false;
     if (!request.wrap && boxW > 0 && layout.widest > boxW + 0.5f) layout.fits = false;
     if (boxH > 0 && layout.blockHeight > boxH + 0.5f) layout.fits = false;
     return layout;

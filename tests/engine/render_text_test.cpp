@@ -102,3 +102,14 @@ TEST_F(RenderTextTest, TheMeasurerGivesLabelsTheirRealSizes) {
 }
 
 }  // namespace
+
+TEST_F(RenderTextTest, BestFitShrinksAWordTooWideForItsBoxRatherThanCuttingIt) {
+    Text* label = Label("Compartiendo", {540, 960}, {200, 400});
+    label->alignment = engine::ui::TextAnchor::UpperLeft;
+    label->resizeTextForBestFit = true;
+    label->resizeTextMinSize = 10;
+    label->resizeTextMaxSize = 80;
+    engine::Image frame = Frame();
+    EXPECT_GT(LitPixels(frame, {540, 1060}, {200, 200}), 0);  // the word, on one line at the top
+    EXPECT_EQ(LitPixels(frame, {540, 860}, {200, 200}), 0);   // no second half of it below
+}
