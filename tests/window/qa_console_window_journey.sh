@@ -4,15 +4,7 @@
 # redeemed from the local QA server double, which answers with a cheat.
 set -u
 source "$XPLAY_LIB"
-double_bin=$(dirname "$TOFFLINS_BIN")/tests/qa_server_double
-double_out=$(mktemp)
-"$double_bin" --cheat 'wingift={"Variables":[],"Methods":[{"classGUID":"F95DD097-01B6-49FE-9173-C8303DAE263C","methodGUID":"FF902D69-69D3-4F5C-A259-EF62DD380F1A","parameters":[]}]}' >"$double_out" 2>&1 &
-double_pid=$!
-trap 'kill $double_pid 2>/dev/null' EXIT
-for i in $(seq 1 50); do grep -q "QA server double at" "$double_out" && break; sleep 0.1; done
-url=$(sed -n 's/^QA server double at //p' "$double_out")
-[ -n "$url" ] || { echo "the QA server double did not start"; exit 1; }
-export TOFFLINS_SETTING_qa__address=$url TOFFLINS_SETTING_rewardClaim__address=$url
+xplay_qa_double --cheat 'wingift={"Variables":[],"Methods":[{"classGUID":"F95DD097-01B6-49FE-9173-C8303DAE263C","methodGUID":"FF902D69-69D3-4F5C-A259-EF62DD380F1A","parameters":[]}]}'
 
 # A first launch, then this device marked as a tester's.
 XPLAY_DATA=$(mktemp -d)
@@ -48,6 +40,6 @@ xplay_click 0.713 0.502            # Apply
 xplay_wait_log "BBB" 10
 xplay_stop
 [ "$XPLAY_RC" = 0 ] || { echo "the game exited with $XPLAY_RC"; exit 1; }
-grep -q "GET /api/v2/cheats/game/redeem/wingift" "$double_out" || { echo "no redeem reached the double"; cat "$double_out"; exit 1; }
+grep -q "GET /api/v2/cheats/game/redeem/wingift" "$XPLAY_DOUBLE_OUT" || { echo "no redeem reached the double"; cat "$XPLAY_DOUBLE_OUT"; exit 1; }
 uses=$(xplay_pref CEMS)
 [ "$uses" = '{"wingift":1}' ] || { echo "code uses: $uses"; exit 1; }

@@ -4,15 +4,7 @@
 # fresh run on a new device, which ends with the same saved value.
 set -u
 source "$XPLAY_LIB"
-double_bin=$(dirname "$TOFFLINS_BIN")/tests/qa_server_double
-double_out=$(mktemp)
-"$double_bin" >"$double_out" 2>&1 &
-double_pid=$!
-trap 'kill $double_pid 2>/dev/null' EXIT
-for i in $(seq 1 50); do grep -q "QA server double at" "$double_out" && break; sleep 0.1; done
-url=$(sed -n 's/^QA server double at //p' "$double_out")
-[ -n "$url" ] || { echo "the QA server double did not start"; exit 1; }
-export TOFFLINS_SETTING_qa__address=$url TOFFLINS_SETTING_rewardClaim__address=$url
+xplay_qa_double
 
 # The first cat level's cost, as the save holds it.
 stored_cost() {

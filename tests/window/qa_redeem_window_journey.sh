@@ -6,15 +6,7 @@
 # 25), record the code as used, and the double must have seen the claim.
 set -u
 source "$XPLAY_LIB"
-double_bin=$(dirname "$TOFFLINS_BIN")/tests/qa_server_double
-double_out=$(mktemp)
-"$double_bin" --claim 'birthday={"success":1,"reply":"Happy birthday!","message":"","game":"Tofflins","bundles":[{"reply":"","quantity":80,"reward_type":"AGEGATE","reward_name":"age"}]}' >"$double_out" 2>&1 &
-double_pid=$!
-trap 'kill $double_pid 2>/dev/null; rm -f "$double_out"' EXIT
-for i in $(seq 1 50); do grep -q "QA server double at" "$double_out" && break; sleep 0.1; done
-url=$(sed -n 's/^QA server double at //p' "$double_out")
-[ -n "$url" ] || { echo "the QA server double did not start"; exit 1; }
-export TOFFLINS_SETTING_qa__address=$url TOFFLINS_SETTING_rewardClaim__address=$url
+xplay_qa_double --claim 'birthday={"success":1,"reply":"Happy birthday!","message":"","game":"Tofflins","bundles":[{"reply":"","quantity":80,"reward_type":"AGEGATE","reward_name":"age"}]}'
 
 shots=${QA_REDEEM_SHOTS:-}
 shot() {  # NAME: a screenshot kept when QA_REDEEM_SHOTS names a folder
@@ -48,7 +40,7 @@ sleep 0.5
 shot redeemed
 xplay_stop
 [ "$XPLAY_RC" = 0 ] || { echo "the game exited with $XPLAY_RC"; exit 1; }
-grep -q "/api/claimV2/" "$double_out" || { echo "no claim reached the double"; cat "$double_out"; exit 1; }
+grep -q "/api/claimV2/" "$XPLAY_DOUBLE_OUT" || { echo "no claim reached the double"; cat "$XPLAY_DOUBLE_OUT"; exit 1; }
 age=$(xplay_pref PlayerAge)
 [ "$age" = 65 ] || { echo "the granted age is $age, not 65"; exit 1; }
 used=$(xplay_pref CodesUsed)

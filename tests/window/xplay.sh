@@ -13,6 +13,9 @@
 #   xplay_png FILE.ppm FILE.png  the same picture as PNG, to look at
 #   xplay_boot                   a first launch's boot as a player does it: accepts the
 #                                privacy panel, gives the age 25, waits for the first scene
+#   xplay_qa_double [ARGS...]   starts the local QA server / reward-claim double
+#                                (tests/qa_server_double ARGS), points the game at it;
+#                                its request log is $XPLAY_DOUBLE_OUT; ended on exit
 #   xplay_pref KEY               prints a stored preference's value
 #   xplay_stop                   closes the window as a window manager would (the
 #                                quit path), sets XPLAY_RC to the exit code, ends Xvfb
@@ -128,6 +131,18 @@ xplay_boot() {
   xplay_click 0.48 0.568  # 5
   xplay_click 0.73 0.927  # OK
   sleep 3
+}
+
+xplay_qa_double() {
+  XPLAY_DOUBLE_OUT=$(mktemp)
+  "$(dirname "$TOFFLINS_BIN")/tests/qa_server_double" "$@" >"$XPLAY_DOUBLE_OUT" 2>&1 &
+  XPLAY_DOUBLE_PID=$!
+  trap 'kill $XPLAY_DOUBLE_PID 2>/dev/null; rm -f "$XPLAY_DOUBLE_OUT"' EXIT
+  local i url
+  for i in $(seq 1 50); do grep -q "QA server double at" "$XPLAY_DOUBLE_OUT" && break; sleep 0.1; done
+  url=$(sed -n 's/^QA server double at //p' "$XPLAY_DOUBLE_OUT")
+  [ -n "$url" ] || { echo "the QA server double did not start"; exit 1; }
+  export TOFFLINS_SETTING_qa__address=$url TOFFLINS_SETTING_rewardClaim__address=$url
 }
 
 xplay_pref() { sqlite3 "$XPLAY_DATA/prefs.sqlite" "select value from prefs where key='$1'"; }
