@@ -26,6 +26,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "games/adrewards/AdInterstitalForGameplay.h"
 #include "games/adrewards/GameAdManager.h"
 #include "games/merge/AlbumManager.h"
 #include "games/merge/CatShopManager.h"
@@ -44,6 +45,7 @@
 #include "games/merge/SpawnCatManager.h"
 #include "games/merge/UpgradeManager.h"
 #include "services/localisation/IdiomaController.h"
+#include "services/widgets/PanelBackdrop.h"
 
 namespace content::scenes {
 
@@ -196,6 +198,9 @@ void BuildMergeGameScene(engine::Scene& scene) {
     scene.CreateObject("IdiomaController")->AddComponent<IdiomaController>();
     prefabs::BuildCurrencyManager(scene);
     scene.CreateObject("AdManager")->AddComponent<GameAdManager>();
+    scene.CreateObject("AdInterstitalForGameplay")
+        ->AddComponent<AdInterstitalForGameplay>()
+        ->myType = TypeInter::Merge;
 
     GameObject* cameraObject = scene.CreateObject("Main Camera");
     cameraObject->tag = "MainCamera";
@@ -330,6 +335,7 @@ void BuildMergeGameScene(engine::Scene& scene) {
     GameObject* panels = Parts::Fill(scene, "Paneles", canvas);
     GameObject* backdrop = Parts::Fill(scene, "BackgroundPanel", panels);
     Parts::Picture(backdrop, Parts::kShade, true);
+    auto* shade = backdrop->AddComponent<PanelBackdrop>();
     backdrop->SetActive(false);
     hud->backgroundPanel = backdrop;
 
@@ -397,9 +403,14 @@ void BuildMergeGameScene(engine::Scene& scene) {
     hud->SettingsContent->SetActive(false);
     hud->screenshotContent = MenuPanel(scene, panels, "ScreenshotContent", "MERGE_GAME_UI_7", hud,
                                        &MergeUIManager::CerrarScreeshotContent);
+    for (GameObject* panel :
+         {hud->dailyTasksContent.get(), hud->achivementsContent.get(), hud->DailyLogContent.get(),
+          hud->catShopContent.get(), hud->catAlbumContent.get(), hud->UpgradeContent.get(),
+          hud->SettingsContent.get(), hud->screenshotContent.get()})
+        shade->Cover(panel);
 
-    // The drop-down menu.
-    GameObject* extra = Parts::Box(scene, "ExtraMenuPanel", panels, {400, -380}, {260, 260});
+    // The drop-down menu belongs to the board: every modal panel draws over it.
+    GameObject* extra = Parts::Box(scene, "ExtraMenuPanel", content, {400, -380}, {260, 260});
     Parts::Picture(extra, Parts::kPanel, true);
     extra->AddComponent<engine::Animator>()->SetController(
         Parts::Triggers("ExtraMenu", {{"isClose", "Closing", 0.2f, true}}));

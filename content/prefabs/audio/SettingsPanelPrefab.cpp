@@ -72,10 +72,12 @@ engine::GameObject* BuildSettingsPanel(engine::Scene& scene) {
     panel->img_btn_sounds = sounds->GetComponent<engine::ui::Image>();
     sounds->onClick.AddPersistentListener(panel->Lifetime(), [panel] { panel->changeSounds(); });
 
-    engine::ui::Button* close = SwitchButton(scene, "CloseButton", card, {370, 570});
+    // Inside the card's top-right corner, clear of its edges.
+    engine::ui::Button* close = SwitchButton(scene, "CloseButton", card, {360, 620});
+    RectTransform::Of(close->gameObject())->SetSizeDelta({140, 140});
     close->GetComponent<engine::ui::Image>()->color = {0.98f, 0.62f, 0.75f, 1};
-    Label(scene, "X", close->gameObject(), {0, 0}, 90)->text = "X";
-    RectTransform::Of(close->transform()->Find("X")->gameObject())->SetSizeDelta({200, 200});
+    Label(scene, "X", close->gameObject(), {0, 0}, 80)->text = "X";
+    RectTransform::Of(close->transform()->Find("X")->gameObject())->SetSizeDelta({140, 140});
     auto* closeSound = close->gameObject()->AddComponent<AudioButtonController>();
     closeSound->type = AudtioType::close;
     close->onClick.AddPersistentListener(closeSound->Lifetime(), [closeSound, root] {

@@ -1,0 +1,39 @@
+# The merge board stays usable after Settings: from the dress-up scene to the
+# merge board, "..." -> Settings, then the settings panel's X. The board must
+# look as it did before (no dimmed backdrop left over it) and answer the
+# mouse: "..." -> Settings opens the panel again.
+set -u
+source "$XPLAY_LIB"
+xplay_start --size 540x960
+xplay_boot
+xplay_click 0.5 0.807                    # the dress-up start screen's Merge button
+xplay_wait_log "No hay datos guardados para cargar" 10
+sleep 1.5
+shots=$XPLAY_DATA
+xplay_grab "$shots/board.ppm"
+board=$(xplay_pixel "$shots/board.ppm" 0.5 0.45)
+xplay_click 0.9167 0.8333                # "..."
+sleep 0.5
+xplay_click 0.8704 0.6667                # Settings
+sleep 0.8
+xplay_grab "$shots/settings.ppm"
+card=$(xplay_pixel "$shots/settings.ppm" 0.5 0.45)
+xplay_click 0.8333 0.1771                # the settings panel's X
+sleep 1
+xplay_grab "$shots/closed.ppm"
+closed=$(xplay_pixel "$shots/closed.ppm" 0.5 0.45)
+xplay_click 0.9167 0.8333                # "..." again
+sleep 0.5
+xplay_click 0.8704 0.6667                # Settings again
+sleep 0.8
+xplay_grab "$shots/again.ppm"
+again=$(xplay_pixel "$shots/again.ppm" 0.5 0.45)
+if [ -n "${MERGE_SHOTS:-}" ]; then
+  for s in board settings closed again; do xplay_png "$shots/$s.ppm" "$MERGE_SHOTS/$s.png"; done
+fi
+xplay_stop
+[ "$XPLAY_RC" = 0 ] || { echo "the game exited with $XPLAY_RC"; exit 1; }
+echo "board $board | settings $card | closed $closed | again $again"
+[ "$card" != "$board" ] || { echo "Settings did not open"; exit 1; }
+[ "$closed" = "$board" ] || { echo "the board stays covered after Settings closed"; exit 1; }
+[ "$again" = "$card" ] || { echo "the board did not answer after Settings closed"; exit 1; }
