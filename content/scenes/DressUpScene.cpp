@@ -14,11 +14,13 @@
 #include "content/scenes/SceneShell.h"
 #include "content/scenes/SceneTutorials.h"
 #include "content/scenes/Scenes.h"
+#include "dressup/shops/AlertController.h"
 #include "engine/app/SceneManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/privacy/AgeGate.h"
+#include "games/worlds/GameplayTimerAlert.h"
 #include "services/localisation/IdiomaController.h"
 #include "services/localisation/LocalizedText.h"
 #include "services/scenes/ManejadorURL.h"
@@ -92,8 +94,17 @@ void BuildDressUpScene(engine::Scene& scene) {
                                            [start] { start->openPanelLoadingScene(); });
 
     auto* switcher = Shell::Switcher(scene, loadingPanel, SceneName::DressUp);
-    Shell::Button(scene, "BubbleGameButton", startScreen, {0, -330}, "Bubbles",
-                  switcher->Lifetime(), [switcher] { switcher->abrirMiniJuegoBurbujas(); });
+    auto* bubbles =
+        Shell::Button(scene, "BubbleGameButton", startScreen, {0, -330}, "Bubbles",
+                      switcher->Lifetime(), [switcher] { switcher->abrirMiniJuegoBurbujas(); });
+    // The ready badge: lit once some unlocked world has rested enough to be played again.
+    auto* badge = bubbles->gameObject()->AddComponent<AlertController>();
+    badge->myType = AlertController::TypeAlert::Gameplay;
+    GameObject* dot = UiParts::Box(scene, "Alert", bubbles->gameObject(), {150, 50}, {44, 44});
+    UiParts::Picture(dot, UiParts::kPink);
+    badge->_objAlert = dot;
+    auto* ready = bubbles->gameObject()->AddComponent<GameplayTimerAlert>();
+    ready->GameplayReady.Add(badge->Lifetime(), [badge] { badge->ActivateAlert(); });
     Shell::Button(scene, "MergeGameButton", startScreen, {0, -490}, "Merge", switcher->Lifetime(),
                   [switcher] { switcher->abrirMiniJuegoMerge(); });
     scene.CreateObject("IntroScript")->AddComponent<introScript>();

@@ -12,10 +12,12 @@
 #include "content/prefabs/ProgressionPrefabs.h"
 #include "content/prefabs/UiParts.h"
 #include "content/prefabs/WidgetPrefabs.h"
+#include "content/scenes/DressUpStore.h"
 #include "content/scenes/SceneShell.h"
 #include "content/scenes/SceneTutorials.h"
 #include "content/scenes/Scenes.h"
 #include "dressup/editor/ControlJuegoItems.h"
+#include "dressup/shops/UIManagerStore.h"
 #include "dressup/wardrobe/ItemDisplayController.h"
 #include "dressup/wardrobe/VestrelPresenter.h"
 #include "engine/anim/Animator.h"
@@ -34,6 +36,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "games/adrewards/AdInterstitalForGameplay.h"
 #include "games/adrewards/GameAdManager.h"
 #include "games/bubbles/BounceArea.h"
 #include "games/bubbles/Burbuja.h"
@@ -344,11 +347,12 @@ void BuildCountdown(engine::Scene& scene, GameObject* canvas, Game& game) {
     game.ui->_ProgressBarCountDown = UiParts::Bar(scene, barObject);
     game.ui->_ProgressBarCountDownText =
         Label(scene, "ProgressBarCountDownText", panel, {0, 20}, {400, 100}, "01:00", 72);
+    // Both ways of ending the rest open its offer: the time left, a video or the star price.
     Control(scene, "BtnVideo", panel, {-200, -150}, {340, 130}, "\u25B6",
-            On(game.awake, [](auto& a) { a.verAd(); }));
+            On(game.awake, [](auto& a) { a.AbrirPanelReinicarPorAd(); }));
     Control(scene, "BtnEstrellas", panel, {200, -150}, {340, 130},
             std::to_string(kRestPriceInStars),
-            On(game.awake, [](auto& a) { a.ComprarColdDown(); }));
+            On(game.awake, [](auto& a) { a.AbrirPanelReinicarPorAd(); }));
     Picture(scene, "Estrella", panel, {110, -150}, {60, 60}, UiParts::kLight,
             "Sprites/Monedas/estrella");
     game.ui->_PanelAwakeCountdown = panel;
@@ -518,6 +522,10 @@ void BuildGameplayLoopScene(engine::Scene& scene) {
     scene.CreateObject("IdiomaController")->AddComponent<IdiomaController>();
     prefabs::BuildCurrencyManager(scene);
     scene.CreateObject("AdManager")->AddComponent<GameAdManager>();
+    // A restart from the result panel reloads the scene: this asks for the interstitial then.
+    scene.CreateObject("AdInterstitalForGameplay")
+        ->AddComponent<AdInterstitalForGameplay>()
+        ->myType = TypeInter::Gameplay;
     scene.CreateObject("PriceCurrencyManager")->AddComponent<PriceCurrencyManager>();
 
     GameObject* cameraObject = scene.CreateObject("Main Camera");
@@ -554,6 +562,10 @@ void BuildGameplayLoopScene(engine::Scene& scene) {
     UiParts::Picture(wait, UiParts::kShade, true);
     wait->SetActive(false);
     game.ui->esperaPanel = wait;
+
+    // The rest's offer panel: its star button pays the price, its video button plays the ad.
+    auto* store = scene.CreateObject("UIManagerStore")->AddComponent<UIManagerStore>();
+    BuildWatchAdPanel(scene, canvas, store, On(game.awake, [](auto& a) { a.ComprarColdDown(); }));
 
     Shell::Adopt(prefabs::BuildLevelPanel(scene), canvas);
     GameObject* collected = prefabs::BuildCollectedGifts(scene);

@@ -11,6 +11,7 @@
 #include "engine/core/TimeSpan.h"
 #include "games/gifts/GiftManager.h"
 #include "games/worlds/AwakeManager.h"
+#include "services/neighbours/AdManager.h"
 #include "tests/journeys/bubble_fixture.h"
 
 namespace {
@@ -72,13 +73,17 @@ TEST_F(BubbleRound, PlayARoundWinAnItemAndSeeItInTheWardrobe) {
     EXPECT_TRUE(Shown("Canvas/PanelRecompenzas/ItemGanado"));
     ASSERT_TRUE(Shown("Canvas/PanelRecompenzas/BtnSalirMinijuego"));
 
-    // Exit: the summary of the clothes won, then the scene starts over.
+    // Exit: the summary of the clothes won, then the scene starts over, with an interstitial
+    // after every restart.
+    EXPECT_FALSE(logs().Contains("trying to load interstitial"));
     Tap("Canvas/PanelRecompenzas/BtnSalirMinijuego");
     StepSeconds(0.6);
     Tap("Canvas/PanelRecompenzas/BtnSalirMinijuego");
     StepSeconds(2.5);
     ASSERT_NE(Game(), nullptr);
     EXPECT_TRUE(AwakeManager::Instance()->IsWaitTime());
+    EXPECT_TRUE(logs().Contains("trying to load interstitial"));
+    EXPECT_EQ(AdManager::Instance()->GetCounterGameplayForAds(TypeInter::Gameplay), 0);
 
     // The wardrobe pages to the won item: its slot shows it without the mask.
     Tap("Canvas/PanelMenuMinijuego/BtnVestrel");
