@@ -40,6 +40,7 @@ TEST_F(BubbleWorlds, AVideoEndsTheRestThroughItsOffer) {
     StepFrames(1);
     // The offer first: its title, the time left and the star price; no video yet.
     ASSERT_TRUE(Shown(kOffer));
+    Shot("bubble_rest_offer");
     EXPECT_EQ(TextOf(std::string(kOffer) + "/Window/Title"), "Skip the wait?");
     std::string body = TextOf(std::string(kOffer) + "/Window/Body");
     EXPECT_TRUE(body == "Time left: 01:00" || body.rfind("Time left: 00:5", 0) == 0) << body;
@@ -64,8 +65,10 @@ TEST_F(BubbleWorlds, StarsEndTheRestThroughItsOfferWhenThereAreEnough) {
     StepFrames(1);
     ASSERT_TRUE(Shown(kOffer));
     Tap(std::string(kOffer) + "/Window/BtnComprarEstrellas");
-    StepSeconds(1);
+    StepFrames(2);
     EXPECT_TRUE(AwakeManager::Instance()->IsWaitTime()) << "5 stars don't pay a price of 10";
+    EXPECT_EQ(TextOf("Canvas/PanelWarning/PanelwarningText"),
+              "Oops! You don't have enough to buy this.");
     EXPECT_EQ(DatabaseManager::Instance().ObtenerMonedasJugadorById(CoinType::PremiumCurrency), 5);
 
     DatabaseManager::Instance().ActualizarMonedasJugadorById(CoinType::PremiumCurrency, 25);

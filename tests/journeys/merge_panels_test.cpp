@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -41,6 +45,15 @@ bool InsideItsParent(engine::GameObject* object) {
     const float slack = 0.001f;
     return c[0].x >= p[0].x - slack && c[0].y >= p[0].y - slack && c[2].x <= p[2].x + slack &&
            c[2].y <= p[2].y + slack;
+}
+
+// For looking at a panel by hand: TOFFLINS_SHOTS=dir writes name.png there.
+void Shot(const std::string& name) {
+    const char* dir = std::getenv("TOFFLINS_SHOTS");
+    if (!dir) return;
+    engine::render::Renderer renderer;
+    engine::render::Screenshot::Write(renderer.Render(540, 960),
+                                      std::filesystem::path(dir) / (name + ".png"));
 }
 
 bool IsOrUnder(engine::GameObject* object, engine::GameObject* root) {
@@ -117,6 +130,25 @@ TEST_F(MergePanels, ThePanelsDrawOverTheDropDownMenu) {
                 panel->SetActive(false);
         StepFrames(1);
     }
+}
+
+// A cat bought on a full board: the board-full toast, nothing paid, the price kept.
+TEST_F(MergePanels, ACatBoughtOnAFullBoardSaysSo) {
+    StoreBoard({0, 1, 2, 3, 0, 1, 2, 3});
+    SetCatCoins(5000);
+    OpenMerge();
+    double price = DatabaseManager::Instance().ObtenerCostoGatoById(0);
+    Tap("CatShopButton");
+    StepSeconds(0.3);
+    Tap("Canvas/Paneles/CatShopContent/Window/Grid/Shop_0/Buy");
+    StepFrames(1);
+    Shot("merge_full_board_buy");
+    ASSERT_NE(engine::GameObject::Find("Canvas/PanelWarning/PanelwarningText"), nullptr);
+    EXPECT_EQ(Label("Canvas/PanelWarning/PanelwarningText"),
+              "The board is full! Merge some cats to make room.");
+    EXPECT_EQ(CatCoins(), 5000);
+    EXPECT_EQ(DatabaseManager::Instance().ObtenerCostoGatoById(0), price);
+    EXPECT_EQ(Board(), (std::vector<int>{0, 1, 2, 3, 0, 1, 2, 3}));
 }
 
 // Settings closed while the first-run tutorial is still pending gives the board back too.

@@ -174,6 +174,21 @@ TEST_F(ShopJourney, StarsOrAVideoRestockEarly) {
     EXPECT_FALSE(Shown("PanelComprarAd"));
 }
 
+// "Restock now" and its star price without the stars: the toast says so, the shop stays.
+TEST_F(ShopJourney, AStarRestockWithoutTheStarsSaysSo) {
+    DatabaseManager::Instance().ActualizarMonedasJugadorById(CoinType::PremiumCurrency, 3);
+    ASSERT_TRUE(TapPath("ShopButton"));
+    auto first = OfferNames(OpcionTienda::Clothig);
+    ASSERT_TRUE(TapPath("TabClothing/RestockButton"));
+    ASSERT_TRUE(Shown("PanelComprarAd"));
+    ASSERT_TRUE(TapPath("BtnComprarEstrellas"));
+    EXPECT_TRUE(Shown("PanelwarningText"));
+    EXPECT_EQ(Find("PanelwarningText/WarningText")->GetComponent<engine::ui::Text>()->text,
+              "Oops! You don't have enough to buy this.");
+    EXPECT_EQ(DatabaseManager::Instance().ObtenerMonedasJugadorById(CoinType::PremiumCurrency), 3);
+    EXPECT_EQ(OfferNames(OpcionTienda::Clothig), first);
+}
+
 TEST_F(ShopJourney, AVideoGrantsAFreeItem) {
     ASSERT_TRUE(TapPath("ShopButton"));
     ASSERT_TRUE(TapPath("TabClothing/FreeItemButton"));

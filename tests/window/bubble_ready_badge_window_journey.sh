@@ -37,6 +37,8 @@ ended=$SECONDS
 sleep 1.5
 xplay_click 0.5 0.75             # the result panel's OK: the game starts over, its world resting
 sleep 3
+xplay_click 0.92 0.045           # the interstitial after the restart: its close button
+sleep 1
 xplay_click 0.8611 0.9427        # back to the dress-up scene
 sleep 4
 xplay_grab "$d/resting.ppm"

@@ -32,7 +32,10 @@ done
 grep -q Minigame_finished "$d/analytics.jsonl" || xplay_fail "the round never ended"
 sleep 1.5
 xplay_click 0.5 0.75             # the result panel's OK: the game starts over
-sleep 3
+xplay_wait_log "trying to show inter" 10
+sleep 2
+xplay_click 0.92 0.045           # the interstitial after the restart: its close button
+sleep 1
 xplay_grab "$d/resting.ppm"
 xplay_click 0.1389 0.9427        # Worlds
 sleep 0.5
