@@ -35,10 +35,10 @@ engine::GameObject* TopmostAt(engine::Vector2 screen) {
 bool InsideItsParent(engine::GameObject* object) {
     engine::ui::Canvas::ForceUpdateCanvases();
     auto* rect = object->GetComponent<engine::ui::RectTransform>();
-    auto* parent = object->transform()->parent()
-                       ? object->transform()->parent()->gameObject()->GetComponent<
-                             engine::ui::RectTransform>()
-                       : nullptr;
+    auto* parent =
+        object->transform()->parent()
+            ? object->transform()->parent()->gameObject()->GetComponent<engine::ui::RectTransform>()
+            : nullptr;
     if (!rect || !parent) return false;
     auto c = rect->GetWorldCorners();
     auto p = parent->GetWorldCorners();
@@ -114,8 +114,7 @@ TEST_F(MergePanels, ThePanelsDrawOverTheDropDownMenu) {
     OpenMerge();
     Tap("MenuButton");
     StepSeconds(0.3);
-    engine::GameObject* settings =
-        engine::GameObject::Find("Settings");
+    engine::GameObject* settings = engine::GameObject::Find("Settings");
     ASSERT_NE(settings, nullptr);
     engine::Vector2 at = ScreenCenterOf(settings);
     ASSERT_TRUE(IsOrUnder(TopmostAt(at), settings));
