@@ -75,10 +75,22 @@ engine::ui::Text* Label(engine::Scene& scene, const std::string& name, GameObjec
     return UiParts::Label(UiParts::Box(scene, name, parent, position, {360, 90}), text, fontSize);
 }
 
-engine::ParticleSystem* Effect(engine::Scene& scene, const std::string& name, GameObject* parent) {
-    auto* fx = scene.CreateObject(name, parent)->AddComponent<engine::ParticleSystem>();
+// A short burst of small sparks of `colour` at `at` (canvas units in `parent`).
+engine::ParticleSystem* Effect(engine::Scene& scene, const std::string& name, GameObject* parent,
+                               Vector2 at, engine::Color colour, int count = 14) {
+    auto* fx =
+        UiParts::Box(scene, name, parent, at, {10, 10})->AddComponent<engine::ParticleSystem>();
     fx->playOnAwake = false;
     fx->loop = false;
+    fx->duration = 0.6f;
+    fx->rateOverTime = 0;
+    fx->bursts = {{0, count}};
+    fx->startLifetime = 0.6f;
+    fx->startSpeed = 3;
+    fx->startSize = 0.22f;
+    fx->startColor = colour;
+    fx->gravityModifier = 0.2f;
+    fx->sizeOverLifetime = [](float t) { return 1 - 0.6f * t; };
     return fx;
 }
 
@@ -103,8 +115,15 @@ void BuildResults(engine::Scene& scene, GameObject* canvas, UIManagerGatoFlotado
         ->sprite = Sprite("Sprites/Monedas/estrella");
     ui->monedasGanadas = Label(scene, "MonedasGanadas", panel, {0, 220}, "", 64);
     ui->diamantesGanados = Label(scene, "DiamantesGanados", panel, {0, 40}, "", 64);
-    ui->monedasActuales = Label(scene, "MonedasActuales", panel, {0, -100}, "", 44);
-    ui->diamantesActuales = Label(scene, "DiamantesActuales", panel, {0, -170}, "", 44);
+    // The balances, each beside the small icon of its currency.
+    ui->monedasActuales = Label(scene, "MonedasActuales", panel, {30, -100}, "", 44);
+    ui->diamantesActuales = Label(scene, "DiamantesActuales", panel, {30, -170}, "", 44);
+    UiParts::Picture(UiParts::Box(scene, "CorazonActual", panel, {-110, -100}, {56, 56}),
+                     UiParts::kLight)
+        ->sprite = Sprite("Sprites/Monedas/corazon");
+    UiParts::Picture(UiParts::Box(scene, "EstrellaActual", panel, {-110, -170}, {56, 56}),
+                     UiParts::kLight)
+        ->sprite = Sprite("Sprites/Monedas/estrella");
     ui->monedasGanadasAnim =
         Flash(scene, "MonedasGanadasAnim", panel, {200, 220}, "Sprites/Monedas/corazon");
     ui->diamantesGanadosAnim =
@@ -112,8 +131,11 @@ void BuildResults(engine::Scene& scene, GameObject* canvas, UIManagerGatoFlotado
     GameObject* exit = UiParts::Box(scene, "SalirMiniJuegoButton", panel, {0, -340}, {420, 140});
     ui->salirMiniJuegoButton = UiParts::Button(exit, UiParts::kGold);
     UiParts::Label(UiParts::Fill(scene, "Label", exit), "OK", 52);
-    ui->particulasDiamantes = Effect(scene, "ParticulasDiamantes", panel);
-    ui->particulasMonedas = Effect(scene, "ParticulasMonedas", panel);
+    // The sparks fly from the icons of what is collected.
+    ui->particulasDiamantes =
+        Effect(scene, "ParticulasDiamantes", panel, {-260, 40}, {1, 0.82f, 0.3f, 1});
+    ui->particulasMonedas =
+        Effect(scene, "ParticulasMonedas", panel, {-260, 220}, {0.98f, 0.45f, 0.62f, 1});
     panel->SetActive(false);
     ui->recompenzasPanel = panel;
 }
@@ -199,9 +221,15 @@ void BuildBalloonScene(engine::Scene& scene) {
     UiParts::LocalizedLabel(prompt, "GAMEPLAY_UI_0", 80, UiParts::kInk);
     ui->tapToStart = prompt;
     GameObject* pickUp = scene.CreateObject("ParticulasRecogerItem", canvas);
-    ui->particulasRecogerItem = Effect(scene, "Efecto", pickUp);
-    GameObject* confetti = scene.CreateObject("ParticulasConfetti", canvas);
-    Effect(scene, "Confetti", confetti);
+    ui->particulasRecogerItem = Effect(scene, "Efecto", pickUp, {0, 0}, {1, 1, 0.85f, 1}, 8);
+    // The confetti is played on its own object, over the results.
+    auto* confettiFx =
+        Effect(scene, "ParticulasConfetti", canvas, {0, 520}, {0.6f, 0.8f, 1, 1}, 40);
+    confettiFx->startSpeed = 3;
+    confettiFx->colorOverLifetime = [](float t) {
+        return engine::Color{1, 0.7f + 0.3f * t, 1 - 0.6f * t, 1};
+    };
+    GameObject* confetti = confettiFx->gameObject();
     confetti->SetActive(false);
     ui->particulasConfetti = confetti;
 

@@ -5,15 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
 #include "content/ContentRegistry.h"
 #include "content/scenes/Scenes.h"
 #include "data/DatabaseManager.h"
 #include "engine/app/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/balloons/Cat.h"
 #include "games/balloons/ObjectPool.h"
@@ -42,6 +50,14 @@ protected:
         item->transform()->SetPosition(Cat::Instance()->transform()->position());
         item->SetActive(true);
         StepFrames(3);
+    }
+    // For looking at the results by hand: TOFFLINS_SHOTS=dir writes name.png there.
+    static void Shot(const std::string& name) {
+        const char* dir = std::getenv("TOFFLINS_SHOTS");
+        if (!dir) return;
+        engine::render::Renderer renderer;
+        engine::render::Screenshot::Write(renderer.Render(540, 960),
+                                          std::filesystem::path(dir) / (name + ".png"));
     }
     static std::string Text(const engine::Ref<engine::ui::Text>& label) {
         return label ? label->text : "<none>";
@@ -82,12 +98,36 @@ TEST_F(BalloonRound, CatchesArePaidAsHeartsAndStarsOnExit) {
     EXPECT_FALSE(cat->ActiveGameplay);
     EXPECT_EQ(seconds->text, "29");
     ASSERT_TRUE(ui->recompenzasPanel->activeSelf());
+    StepSeconds(0.5);
+    Shot("balloon_results");
     EXPECT_EQ(Text(ui->monedasGanadas), "80");
     EXPECT_EQ(Text(ui->diamantesGanados), "1");
+    // The balances are labelled by their currency's icon beside them.
+    for (const auto& [label, sprite] : {std::pair{ui->monedasActuales, "corazon"},
+                                        std::pair{ui->diamantesActuales, "estrella"}}) {
+        bool beside = false;
+        for (engine::Transform* sibling : label->transform()->parent()->children()) {
+            auto* icon = sibling->gameObject()->GetComponent<engine::ui::Image>();
+            if (!icon || !icon->sprite || icon->sprite->name != sprite) continue;
+            engine::Vector3 d = sibling->position() - label->transform()->position();
+            beside = beside || std::abs(d.y) < 0.05f;
+        }
+        EXPECT_TRUE(beside) << label->gameObject()->name << " has no " << sprite << " icon";
+    }
     EXPECT_EQ(Balance(CoinType::StandardCurrency), hearts) << "nothing is paid before the exit";
 
     TapObject(app(), ui->salirMiniJuegoButton->gameObject());
-    StepSeconds(0.6);
+    StepSeconds(0.1);
+    Shot("balloon_collected");
+    // The collection's sparks are small and fly from the icons; no cloud covers the panel.
+    int sparks = 0;
+    for (auto* fx : engine::Object::FindObjectsOfType<engine::ParticleSystem>())
+        for (const auto& particle : fx->particles()) {
+            EXPECT_LT(particle.size, 0.3f) << fx->gameObject()->name;
+            ++sparks;
+        }
+    EXPECT_GT(sparks, 0);
+    StepSeconds(0.5);
     EXPECT_EQ(Balance(CoinType::StandardCurrency), hearts + 80);
     EXPECT_EQ(Balance(CoinType::PremiumCurrency), stars + 1);
     StepSeconds(2);
