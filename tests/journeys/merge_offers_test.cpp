@@ -6,9 +6,11 @@
 
 #include "engine/core/TimeSpan.h"
 #include "engine/input/Input.h"
+#include "games/adrewards/GameAdManager.h"
 #include "games/merge/EspaciosManager.h"
 #include "games/merge/MergeUIManager.h"
 #include "games/merge/RewardedAdsManager.h"
+#include "services/neighbours/AdManager.h"
 #include "tests/journeys/merge_fixture.h"
 
 namespace tofflins::test {
@@ -138,6 +140,20 @@ TEST_F(MergeOffers, AnExtraSlotForAVideoStopsAtSixteen) {
     EXPECT_EQ(ManejadorDatos::Instance().obtenerAnuncios(), requests + 1);
     EspaciosManager::Instance()->agregarEspacio();
     EXPECT_EQ(Slots().size(), 16u);
+}
+
+// The board holds the interstitial asker of its kind: with the dress-up counter at its
+// maximum, opening the board counts one merge request.
+TEST_F(MergeJourney, OpeningTheBoardCountsAMergeInterstitialRequest) {
+    ReturningPlayer(3);
+    Open();
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "DressUp"; }));
+    auto* ads = dynamic_cast<GameAdManager*>(AdManager::Instance());
+    ASSERT_NE(ads, nullptr);
+    ads->IncreaseCounterDressupForAds();
+    ads->IncreaseCounterDressupForAds();
+    OpenMerge();
+    EXPECT_EQ(ads->mergeCurrentCounter, 1);
 }
 
 }  // namespace

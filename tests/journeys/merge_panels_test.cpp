@@ -118,10 +118,12 @@ TEST_F(MergePanels, ThePanelsDrawOverTheDropDownMenu) {
     ASSERT_NE(settings, nullptr);
     engine::Vector2 at = ScreenCenterOf(settings);
     ASSERT_TRUE(IsOrUnder(TopmostAt(at), settings));
+    Shot("merge_menu_open");
     for (const char* opener : {"OpenDailyTasks", "OpenAchievements", "DailyLogButton"}) {
         SCOPED_TRACE(opener);
         Tap(opener);
         StepSeconds(0.3);
+        Shot(std::string("merge_menu_under_") + opener);
         EXPECT_FALSE(IsOrUnder(TopmostAt(at), settings->transform()->parent()->gameObject()));
         // Closed again, the menu is back on top of the board.
         for (const char* root : {"DailyTasksMerge", "Achievements", "DailyLog"})
