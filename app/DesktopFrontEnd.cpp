@@ -43,6 +43,8 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Open(engine::Application& app,
     engine::AdService::Instance().SetWindowed(true);
     engine::AudioBackend::EnableDevice();
     front->FollowWindowSize();
+    if (std::string controls = ControlsFile::PathFromSettings(); !controls.empty())
+        front->controls_ = std::make_unique<ControlsFile>(controls);
     // The frame is drawn in the app's own draw step: after the UI is laid out, before the
     // end of the frame (where captures read what was drawn).
     app.SetDrawStep([f = front.get()] { f->DrawFrame(); });
@@ -104,6 +106,9 @@ void DesktopFrontEnd::Run(const RunLimits& limits) {
         last = now;
         app_.Step(delta);  // draws the frame, if anything on it changed
         ++frame;
+        constexpr long kControlsEvery = 6;  // about ten times a second is quick enough for a test
+        if (controls_ && frame % kControlsEvery == 0)
+            controls_->Update(window_->layoutInWindow(), window_->width(), window_->height());
         elapsed += delta;
         // The game steps at its frame rate whether or not a frame was drawn; vsync paces the
         // drawn ones where the display has it, and this sleep (never a busy wait) the rest.

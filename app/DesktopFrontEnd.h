@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/ControlsFile.h"
 #include "app/RunLimits.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RedrawGate.h"
@@ -44,6 +45,7 @@ private:
     engine::render::Renderer renderer_;
     engine::render::DrawList list_;
     engine::render::RedrawGate gate_;
+    std::unique_ptr<ControlsFile> controls_;  // only when a test asks for it
     long framesDrawn_ = 0;
 };
 

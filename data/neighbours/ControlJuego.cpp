@@ -1,7 +1,6 @@
 #include "data/neighbours/ControlJuego.h"
 
 #include <array>
-#include <memory>
 
 namespace {
 
@@ -49,15 +48,6 @@ Registration& Current() {
 }
 
 }  // namespace
-
-ControlJuegoBase* ControlJuegoBase::Registered() {
-    Registration& r = Current();
-    return r.editor && !r.lifetime.expired() ? r.editor : nullptr;
-}
-
-void ControlJuegoBase::Register(ControlJuegoBase* editor, std::weak_ptr<const void> lifetime) {
-    Current() = {editor, std::move(lifetime)};
-}
 
 bool ControlJuegoBase::hasSpecialChar(std::string_view input) {
     for (std::string_view layer : kLayerNames) {

@@ -4,8 +4,9 @@
 // The editor itself (dressup/editor/ControlJuego) derives from it and
 // registers itself when it is created.
 
-#include <memory>
 #include <string_view>
+
+#include "engine/scene/SceneInstance.h"
 
 class ItemIndividual;
 
@@ -20,7 +21,7 @@ public:
     static bool hasSpecialChar(std::string_view input);
 
     // The registered editor; none when the scene has none or it was destroyed.
-    static ControlJuegoBase* Registered();
+    static ControlJuegoBase* Registered() { return Registration::Get(); }
 
     // A shop handed over an item: it becomes owned in the editor.
     virtual void comprarItemIndividual(const ItemIndividual& obj) = 0;
@@ -31,6 +32,9 @@ public:
     virtual void SetTutorialSecondPart(bool value) = 0;
 
 protected:
-    // The registration lasts while `lifetime` does.
-    static void Register(ControlJuegoBase* editor, std::weak_ptr<const void> lifetime);
+    using Registration = engine::SceneInstance<ControlJuegoBase, engine::Wins::Last>;
+    // The registration lasts while the editor component `owner` does.
+    static void Register(ControlJuegoBase* editor, const engine::Component& owner) {
+        Registration::Claim(editor, owner);
+    }
 };

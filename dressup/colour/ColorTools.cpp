@@ -113,11 +113,11 @@ void colorController::BorrarColor() {
 }
 
 void SeleccionadorCapa::Start() {
-    if (!mInstance) mInstance = this;
+    if (!Registration::Get()) Registration::Claim(this);
 }
 
 int SeleccionadorCapa::obtenerNum() {
-    SeleccionadorCapa* capas = mInstance.get();
+    SeleccionadorCapa* capas = Registration::Get();
     if (!capas || !capas->btn1) return 0;
     return capas->btn1->isOn() ? 0 : 1;
 }

@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/image/Image.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneInstance.h"
 #include "engine/ui/EventInterfaces.h"
 
 namespace engine {
@@ -53,7 +54,7 @@ public:
     engine::Ref<engine::ui::Toggle> btn2;
     int numCapa = 0;
 
-    static SeleccionadorCapa* Instance() { return mInstance.get(); }
+    static SeleccionadorCapa* Instance() { return Registration::Get(); }
     // 0 while the first toggle is on or there is none, else 1.
     static int obtenerNum();
     void seleccionarPrimeraCapa();
@@ -63,7 +64,7 @@ protected:
     void Start() override;
 
 private:
-    static inline engine::Ref<SeleccionadorCapa> mInstance;
+    using Registration = engine::SceneInstance<SeleccionadorCapa, engine::Wins::First>;
 };
 
 class Opacidad : public engine::Component {

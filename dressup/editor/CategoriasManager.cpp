@@ -25,10 +25,10 @@ const std::vector<std::string>& CategoriasManager::Wearable() {
 }
 
 void CategoriasManager::Awake() {
-    if (instance_)
+    if (Registration::Get())
         engine::Object::Destroy(gameObject());
     else
-        instance_ = this;
+        Registration::Claim(this);
 }
 
 const CategoriasManager::Textos& CategoriasManager::Clases() {

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneInstance.h"
 
 class CategoriasManager : public engine::Component {
     ENGINE_COMPONENT("CategoriasManager")
 public:
-    static CategoriasManager* Instance() { return instance_.get(); }
+    static CategoriasManager* Instance() { return Registration::Get(); }
 
     const std::vector<std::string>& Categorias() const { return Wearable(); }
 
@@ -69,5 +70,5 @@ private:
         return clase.find(categoria) != std::string::npos;
     }
 
-    static inline engine::Ref<CategoriasManager> instance_;
+    using Registration = engine::SceneInstance<CategoriasManager, engine::Wins::First>;
 };

@@ -76,8 +76,8 @@ int IndiceTras(const std::string& nombre, const std::string& prefijo) {
 
 void ControlJuego::Awake() {
     isTutorialSecondPart = false;
-    instance_ = this;
-    Register(this, Lifetime());
+    Registration::Claim(this);
+    Register(this, *this);
     personaje = Personaje();
     personaje.elementos.emplace();
 }

@@ -24,6 +24,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneInstance.h"
 
 namespace engine {
 class GameObject;
@@ -58,7 +59,7 @@ public:
     static constexpr const char* kTutorialToast = "Complete previews step";
 
     // The editor of the scene being shown; none without one.
-    static ControlJuego* cj() { return instance_.get(); }
+    static ControlJuego* cj() { return Registration::Get(); }
     // Initial local position of each movable layer, by category.
     static std::map<std::string, engine::Vector3> pInicial;
 
@@ -197,7 +198,7 @@ private:
     engine::GameObject* CrearSticker(const std::string& categoria, const std::string& prefijo,
                                      int indice);
 
-    static inline engine::Ref<ControlJuego> instance_;
+    using Registration = engine::SceneInstance<ControlJuego, engine::Wins::Last>;
     ManejadorDatos* manager_ = nullptr;
     std::mt19937 random_{std::random_device{}()};
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneInstance.h"
 
 namespace engine {
 class GameObject;
@@ -19,7 +20,7 @@ public:
     using Template = std::function<engine::GameObject*(engine::GameObject* parent)>;
 
     // The pool created last.
-    static ObjetPooler* current() { return current_.get(); }
+    static ObjetPooler* current() { return Registration::Get(); }
 
     Template pooledObject;
     Template pooledObjectCompra;
@@ -40,12 +41,12 @@ public:
     void CrearPools();
 
 protected:
-    void Awake() override { current_ = this; }
+    void Awake() override { Registration::Claim(this); }
     void Start() override { CrearPools(); }
 
 private:
     engine::GameObject* Tomar(std::vector<engine::Ref<engine::GameObject>>& pool,
                               const Template& plantilla, bool resetImage);
     bool made_ = false;
-    static inline engine::Ref<ObjetPooler> current_;
+    using Registration = engine::SceneInstance<ObjetPooler, engine::Wins::Last>;
 };

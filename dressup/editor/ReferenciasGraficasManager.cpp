@@ -3,9 +3,9 @@
 #include "engine/scene/World.h"
 
 void ReferenciasGraficasManager::Awake() {
-    if (instance_) {
+    if (Registration::Get()) {
         engine::Object::Destroy(gameObject());
         return;
     }
-    instance_ = this;
+    Registration::Claim(this);
 }

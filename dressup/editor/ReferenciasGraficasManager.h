@@ -7,6 +7,7 @@
 #include <array>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneInstance.h"
 #include "engine/ui/Sprite.h"
 
 class ReferenciasGraficasManager : public engine::Component {
@@ -20,7 +21,7 @@ public:
     static constexpr int kBadgeOffered = 1;
     static constexpr int kBadgeWorld = 2;
 
-    static ReferenciasGraficasManager* Instance() { return instance_.get(); }
+    static ReferenciasGraficasManager* Instance() { return Registration::Get(); }
 
     engine::ui::SpritePtr _mascara;
     engine::ui::SpritePtr _btnElementoFondo;
@@ -45,5 +46,5 @@ protected:
     void Awake() override;
 
 private:
-    static inline engine::Ref<ReferenciasGraficasManager> instance_;
+    using Registration = engine::SceneInstance<ReferenciasGraficasManager, engine::Wins::First>;
 };

@@ -3,19 +3,17 @@
 // opening either shop. The shops' manager implements it and registers
 // itself; without one the editor shows no offer and opens nothing.
 
-#include <memory>
 #include <vector>
 
 #include "data/neighbours/OpcionTienda.h"
 #include "data/records/ItemIndividual.h"
+#include "engine/scene/SceneInstance.h"
 
 class TiendaEditor {
 public:
     virtual ~TiendaEditor() = default;
 
-    static TiendaEditor* Registered() {
-        return editor_ && !lifetime_.expired() ? editor_ : nullptr;
-    }
+    static TiendaEditor* Registered() { return Registration::Get(); }
 
     // The current offer of the clothing (Clothig) or furniture shop.
     virtual std::vector<ItemIndividual> ObtenerItems(OpcionTienda opcion) = 0;
@@ -23,13 +21,9 @@ public:
     virtual void AbrirPanelStoreFurniture() = 0;
 
 protected:
-    // The registration lasts while `lifetime` does (a component's Lifetime()).
-    static void Register(TiendaEditor* tienda, std::weak_ptr<const void> lifetime) {
-        editor_ = tienda;
-        lifetime_ = std::move(lifetime);
+    using Registration = engine::SceneInstance<TiendaEditor, engine::Wins::Last>;
+    // The registration lasts while the shops' component `owner` does.
+    static void Register(TiendaEditor* tienda, const engine::Component& owner) {
+        Registration::Claim(tienda, owner);
     }
-
-private:
-    static inline TiendaEditor* editor_ = nullptr;
-    static inline std::weak_ptr<const void> lifetime_;
 };

@@ -8,11 +8,11 @@
 #include "engine/scene/World.h"
 
 void botonSeleccion::Awake() {
-    if (instance_) {
+    if (Registration::Get()) {
         engine::Object::Destroy(gameObject());
         return;
     }
-    instance_ = this;
+    Registration::Claim(this);
     engine::Object::DontDestroyOnLoad(gameObject());
 }
 

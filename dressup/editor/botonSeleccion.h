@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneInstance.h"
 #include "engine/ui/Sprite.h"
 
 class botonSeleccion : public engine::Component {
     ENGINE_COMPONENT("botonSeleccion")
 public:
-    static botonSeleccion* Instance() { return instance_.get(); }
+    static botonSeleccion* Instance() { return Registration::Get(); }
 
     std::vector<engine::ui::SpritePtr> normales;
     std::vector<engine::ui::SpritePtr> seleccionados;
@@ -26,5 +27,5 @@ protected:
 
 private:
     bool loaded_ = false;
-    static inline engine::Ref<botonSeleccion> instance_;
+    using Registration = engine::SceneInstance<botonSeleccion, engine::Wins::First>;
 };

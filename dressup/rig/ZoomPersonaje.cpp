@@ -9,14 +9,14 @@
 #include "services/localisation/IdiomaController.h"
 
 ZoomPersonaje* ZoomPersonaje::instance() {
-    if (!instance_)
+    if (!Registration::Get())
         if (engine::GameObject* holder = engine::GameObject::Find("ControlCapas"))
-            instance_ = holder->GetComponent<ZoomPersonaje>();
-    return instance_.get();
+            if (auto* zoom = holder->GetComponent<ZoomPersonaje>()) Registration::Claim(zoom);
+    return Registration::Get();
 }
 
 void ZoomPersonaje::Awake() {
-    if (!instance_) instance_ = this;
+    if (!Registration::Get()) Registration::Claim(this);
 }
 
 float ZoomPersonaje::AlturaCuerpo(float ratio) {

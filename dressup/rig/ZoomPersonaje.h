@@ -4,6 +4,7 @@
 // the other view.
 
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneInstance.h"
 
 namespace engine::ui {
 class Image;
@@ -41,5 +42,5 @@ protected:
     void Start() override;
 
 private:
-    static inline engine::Ref<ZoomPersonaje> instance_;
+    using Registration = engine::SceneInstance<ZoomPersonaje, engine::Wins::First>;
 };

@@ -25,7 +25,7 @@ bool EsCapa(const std::string& name) {
 }  // namespace
 
 void moverCapa::Awake() {
-    instance_ = this;
+    Registration::Claim(this);
 }
 
 void moverCapa::ConstruirCapas() {

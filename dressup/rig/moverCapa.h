@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneInstance.h"
 
 namespace engine {
 class GameObject;
@@ -23,7 +24,7 @@ class GameObject;
 class moverCapa : public engine::Component {
     ENGINE_COMPONENT("moverCapa")
 public:
-    static moverCapa* Instance() { return instance_.get(); }
+    static moverCapa* Instance() { return Registration::Get(); }
 
     std::vector<std::string> capasActuales;
     engine::Ref<engine::GameObject> personajeActual;
@@ -61,5 +62,5 @@ protected:
 private:
     engine::GameObject* CapaDelPanel() const;
     bool built_ = false;
-    static inline engine::Ref<moverCapa> instance_;
+    using Registration = engine::SceneInstance<moverCapa, engine::Wins::Last>;
 };

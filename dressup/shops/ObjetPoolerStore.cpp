@@ -3,7 +3,7 @@
 #include "engine/ui/ScrollRect.h"
 
 void ObjetPoolerStore::Awake() {
-    instance_ = this;
+    Registration::Claim(this);
     for (bool clothing : {true, false}) {
         if (!Parent(clothing)) continue;
         for (int i = 0; i < pooledAmount; ++i) {

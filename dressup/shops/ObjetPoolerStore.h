@@ -10,13 +10,14 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneInstance.h"
 
 class ObjetPoolerStore : public engine::Component {
     ENGINE_COMPONENT("ObjetPoolerStore")
 public:
     using Template = std::function<engine::GameObject*(engine::GameObject* parent)>;
 
-    static ObjetPoolerStore* Instance() { return instance_.get(); }
+    static ObjetPoolerStore* Instance() { return Registration::Get(); }
 
     // Set in the scene.
     Template pooledObjectStore;
@@ -52,5 +53,5 @@ private:
     engine::GameObject* Pooled(bool clothing);
     void ResetAll(bool clothing);
 
-    static inline engine::Ref<ObjetPoolerStore> instance_;
+    using Registration = engine::SceneInstance<ObjetPoolerStore, engine::Wins::Last>;
 };

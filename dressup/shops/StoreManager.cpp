@@ -62,12 +62,12 @@ GameObject* Child(GameObject& view, const char* name) {
 }  // namespace
 
 void StoreManager::Awake() {
-    if (instance_) {
+    if (Registration::Get()) {
         engine::Object::Destroy(gameObject());
         return;
     }
-    instance_ = this;
-    TiendaEditor::Register(this, Lifetime());
+    Registration::Claim(this);
+    TiendaEditor::Register(this, *this);
     RegistrarOfertasPorAd();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneInstance.h"
 #include "engine/ui/Sprite.h"
 
 class LanguageController;
@@ -31,7 +32,7 @@ public:
     static constexpr int STORE_RESTARTED = 8;
 
     // The first created; a later one destroys its own object.
-    static StoreManager* Instance() { return instance_.get(); }
+    static StoreManager* Instance() { return Registration::Get(); }
 
     int32_t myMaximaCantidadItems = 30;
     // The offers as last loaded or drawn; none until then.
@@ -93,5 +94,5 @@ private:
     void RegistrarOfertasPorAd();
     std::string Texto(int index) const;
 
-    static inline engine::Ref<StoreManager> instance_;
+    using Registration = engine::SceneInstance<StoreManager, engine::Wins::First>;
 };

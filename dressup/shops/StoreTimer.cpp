@@ -106,17 +106,17 @@ engine::Routine StoreTimer::Conteo() {
 }
 
 void StoreClothingTimer::Awake() {
-    if (instance_) {
+    if (Registration::Get()) {
         engine::Object::Destroy(gameObject());
         return;
     }
-    instance_ = this;
+    Registration::Claim(this);
 }
 
 void StoreFurnitureTimer::Awake() {
-    if (instance_) {
+    if (Registration::Get()) {
         engine::Object::Destroy(gameObject());
         return;
     }
-    instance_ = this;
+    Registration::Claim(this);
 }

@@ -10,6 +10,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneInstance.h"
 
 class IdiomaController;
 
@@ -56,13 +57,13 @@ private:
 class StoreClothingTimer : public StoreTimer {
     ENGINE_COMPONENT("StoreClothingTimer")
 public:
-    static StoreClothingTimer* Instance() { return instance_.get(); }
+    static StoreClothingTimer* Instance() { return Registration::Get(); }
 
 protected:
     void Awake() override;
 
 private:
-    static inline engine::Ref<StoreClothingTimer> instance_;
+    using Registration = engine::SceneInstance<StoreClothingTimer, engine::Wins::First>;
 };
 
 // The furniture shop's timer; the first created is the one the shop uses, a
@@ -70,11 +71,11 @@ private:
 class StoreFurnitureTimer : public StoreTimer {
     ENGINE_COMPONENT("StoreFurnitureTimer")
 public:
-    static StoreFurnitureTimer* Instance() { return instance_.get(); }
+    static StoreFurnitureTimer* Instance() { return Registration::Get(); }
 
 protected:
     void Awake() override;
 
 private:
-    static inline engine::Ref<StoreFurnitureTimer> instance_;
+    using Registration = engine::SceneInstance<StoreFurnitureTimer, engine::Wins::First>;
 };

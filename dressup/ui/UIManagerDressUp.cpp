@@ -36,11 +36,11 @@ SceneGameManager* Switcher() {
 }  // namespace
 
 void UIManagerDressUp::Awake() {
-    if (instance_) {
+    if (Registration::Get()) {
         engine::Object::Destroy(gameObject());
         return;
     }
-    instance_ = this;
+    Registration::Claim(this);
 }
 
 void UIManagerDressUp::Start() {

@@ -9,6 +9,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneInstance.h"
 
 namespace engine {
 class GameObject;
@@ -20,7 +21,7 @@ class Text;
 class UIManagerDressUp : public engine::Component {
     ENGINE_COMPONENT("UIManagerDressUp")
 public:
-    static UIManagerDressUp* Instance() { return instance_.get(); }
+    static UIManagerDressUp* Instance() { return Registration::Get(); }
 
     using Panel = engine::Ref<engine::GameObject>;
     Panel _panelStart;
@@ -98,5 +99,5 @@ protected:
 
 private:
     engine::Routine RutinaCerrarExtraMenuPanel();
-    static inline engine::Ref<UIManagerDressUp> instance_;
+    using Registration = engine::SceneInstance<UIManagerDressUp, engine::Wins::First>;
 };

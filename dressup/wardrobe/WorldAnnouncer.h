@@ -1,12 +1,14 @@
 #pragma once
 // Where the dress-up screens hear which world the bubble game's chooser
 // shows, without depending on the game. The chooser derives from this class
-// and calls Register(this, Lifetime()) when it is created; Current() is then
+// and calls Register(this, *this) when it is created; Current() is then
 // that chooser while it lives, and none once it is gone.
 
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "engine/scene/SceneInstance.h"
 
 class WorldAnnouncer {
 public:
@@ -15,6 +17,12 @@ public:
     virtual void AddWorldListener(std::weak_ptr<const void> lifetime,
                                   std::function<void(const std::string&)> listener) = 0;
 
-    static void Register(WorldAnnouncer* announcer, std::weak_ptr<const void> lifetime);
-    static WorldAnnouncer* Current();
+    // The registration lasts while the component `owner` does.
+    static void Register(WorldAnnouncer* announcer, const engine::Component& owner) {
+        Registration::Claim(announcer, owner);
+    }
+    static WorldAnnouncer* Current() { return Registration::Get(); }
+
+private:
+    using Registration = engine::SceneInstance<WorldAnnouncer, engine::Wins::Last>;
 };

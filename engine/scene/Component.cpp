@@ -7,7 +7,7 @@
 namespace engine {
 
 Component::~Component() {
-    life_->alive = false;
+    MarkDestroyed();
 }
 
 std::string_view Component::ShortTypeName() const {

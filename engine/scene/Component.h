@@ -58,8 +58,10 @@ public:
     bool IsDestroyPending() const { return destroyPending_; }
 
     const std::shared_ptr<Liveness>& LivenessBlock() const { return life_; }
-    // A token that expires with the component, for Event::Add.
-    std::weak_ptr<const void> Lifetime() const { return life_; }
+    // A token that expires when the component is destroyed, for Event::Add and
+    // registrations. It is not the liveness block: a Ref keeps that block alive
+    // after the component is gone, so the block itself never expires in time.
+    std::weak_ptr<const void> Lifetime() const { return lifetime_; }
 
     template <class T>
     T* GetComponent() const;
@@ -95,8 +97,15 @@ private:
     friend class GameObject;
     friend class World;
 
+    // Marks the component destroyed: every Ref reads as none, every Lifetime() expires.
+    void MarkDestroyed() {
+        life_->alive = false;
+        lifetime_.reset();
+    }
+
     GameObject* gameObject_ = nullptr;
     std::shared_ptr<Liveness> life_ = std::make_shared<Liveness>();
+    std::shared_ptr<const void> lifetime_ = std::make_shared<char>(0);
     std::uint64_t sequence_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;

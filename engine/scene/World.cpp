@@ -253,7 +253,7 @@ void World::DestroyComponentNow(Component* c) {
     if (c->awoken_) SafeCall(c, "OnDestroy", [c] { c->OnDestroy(); });
     routines_->StopAll(c);
     invokes_->Cancel(c);
-    c->life_->alive = false;
+    c->MarkDestroyed();
     std::replace(ordered_.begin(), ordered_.end(), c, static_cast<Component*>(nullptr));
 }
 

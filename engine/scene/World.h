@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneInstance.h"
 
 namespace engine {
 
@@ -65,6 +66,9 @@ public:
     void BroadcastFocus(bool focused);
     void BroadcastQuit();
 
+    // The managers registered as this world's instance of their class.
+    InstanceRegistry& instances() { return instances_; }
+
     RoutineRunner& routines() { return *routines_; }
     InvokeRunner& invokes() { return *invokes_; }
 
@@ -115,6 +119,7 @@ private:
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<Component*> ordered_;  // by (execution order, creation)
 
+    InstanceRegistry instances_;
     std::unique_ptr<RoutineRunner> routines_;
     std::unique_ptr<InvokeRunner> invokes_;
     World* previous_ = nullptr;

@@ -46,7 +46,14 @@ void TimerThread::Remove(TimerId id) {
     dropped = std::move(slot->second.callback);
     slots_.erase(slot);
     if (std::this_thread::get_id() == thread_.get_id()) return;
+    ++removalsWaiting_;
     callbackDone_.wait(lock, [&] { return running_ != id; });
+    --removalsWaiting_;
+}
+
+int TimerThread::RemovalsWaiting() const {
+    std::lock_guard lock(mutex_);
+    return removalsWaiting_;
 }
 
 void TimerThread::DropDeadline(Slot& slot) {

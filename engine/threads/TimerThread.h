@@ -38,6 +38,8 @@ public:
     void Arm(TimerId id, Clock::duration delay, std::function<void()> callback);
     void Disarm(TimerId id);
     bool Armed(TimerId id) const;
+    // How many Remove calls are waiting for a running callback to end.
+    int RemovalsWaiting() const;
 
 private:
     using Deadline = std::pair<Clock::time_point, std::uint64_t>;
@@ -59,6 +61,7 @@ private:
     TimerId nextId_ = 0;
     std::uint64_t nextSequence_ = 0;
     std::optional<TimerId> running_;
+    int removalsWaiting_ = 0;
     bool stopping_ = false;
     std::thread thread_;
 };

@@ -9,25 +9,20 @@
 
 namespace Quorlin::VarnoxFramework {
 
-engine::Ref<Varnox>& Varnox::Registered() {
-    static engine::Ref<Varnox> instance;
-    return instance;
-}
-
 Varnox* Varnox::Instance() {
-    if (Varnox* v = Registered().get()) return v;
+    if (Varnox* v = Registration::Get()) return v;
     Varnox* found = engine::Object::FindObjectOfType<Varnox>();
-    if (found) Registered() = engine::Ref<Varnox>(found);
+    if (found) Registration::Claim(found);
     return found;
 }
 
 ToolAdsManager* Varnox::Ads() {
-    Varnox* v = Registered().get();
+    Varnox* v = Registration::Get();
     return v ? v->adsManager.get() : nullptr;
 }
 
 bool Varnox::Initialized() {
-    Varnox* v = Registered().get();
+    Varnox* v = Registration::Get();
     return v && v->initialized;
 }
 
@@ -55,8 +50,8 @@ void Varnox::InitManagers() {
 }
 
 void Varnox::Awake() {
-    if (Registered()) return;  // a second root stays where it is, unregistered
-    Registered() = engine::Ref<Varnox>(this);
+    if (Registration::Get()) return;  // a second root stays where it is, unregistered
+    Registration::Claim(this);
     initialized = true;
     engine::Object::DontDestroyOnLoad(gameObject());
 }

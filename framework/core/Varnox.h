@@ -5,6 +5,7 @@
 // loses focus.
 
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneInstance.h"
 
 namespace Quorlin::TimeManager {
 class NTimeManager;
@@ -48,7 +49,7 @@ protected:
 
 private:
     void SaveIfDirty();
-    static engine::Ref<Varnox>& Registered();
+    using Registration = engine::SceneInstance<Varnox, engine::Wins::Last>;
 };
 
 }  // namespace Quorlin::VarnoxFramework

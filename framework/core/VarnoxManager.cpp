@@ -1,21 +1,19 @@
 #include "framework/core/VarnoxManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/SceneInstance.h"
 #include "engine/scene/World.h"
 
 namespace Quorlin::CentrilizedManager {
 
 namespace {
-engine::Ref<VarnoxManager>& Cached() {
-    static engine::Ref<VarnoxManager> cached;
-    return cached;
-}
+using Registration = engine::SceneInstance<VarnoxManager, engine::Wins::Last>;
 }  // namespace
 
 VarnoxManager* VarnoxManager::instance() {
-    if (VarnoxManager* m = Cached().get()) return m;
+    if (VarnoxManager* m = Registration::Get()) return m;
     VarnoxManager* found = engine::Object::FindObjectOfType<VarnoxManager>();
-    if (found) Cached() = engine::Ref<VarnoxManager>(found);
+    if (found) Registration::Claim(found);
     return found;
 }
 

@@ -8,13 +8,8 @@
 
 namespace QuorlinCrossPromo {
 
-engine::Ref<CrossPromoManager>& CrossPromoManager::Registered() {
-    static engine::Ref<CrossPromoManager> instance;
-    return instance;
-}
-
 CrossPromoManager* CrossPromoManager::Instance() {
-    return Registered().get();
+    return Registration::Get();
 }
 
 std::string CrossPromoManager::GraphApi() {
@@ -31,7 +26,7 @@ void CrossPromoManager::Awake() {
         engine::Object::Destroy(this);  // the object stays; only this duplicate goes
         return;
     }
-    Registered() = engine::Ref<CrossPromoManager>(this);
+    Registration::Claim(this);
     engine::Object::DontDestroyOnLoad(gameObject());
     if (!_canvasScaler) _canvasScaler = GetComponent<engine::ui::CanvasScaler>();
     if (engine::ui::CanvasScaler* scaler = _canvasScaler.get())

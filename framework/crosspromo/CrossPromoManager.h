@@ -22,6 +22,7 @@
 #include "engine/core/RandomStream.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneInstance.h"
 #include "engine/ui/CanvasScaler.h"
 #include "framework/crosspromo/CrossPromoData.h"
 
@@ -118,7 +119,7 @@ protected:
     void Awake() override;
 
 private:
-    static engine::Ref<CrossPromoManager>& Registered();
+    using Registration = engine::SceneInstance<CrossPromoManager, engine::Wins::Last>;
     static std::int64_t NowSeconds();
     bool UseCachedConfig(const std::string& storedTime, std::int64_t age);
     void HandleConfigReply(const engine::WebRequest& request);

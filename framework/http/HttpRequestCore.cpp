@@ -34,15 +34,10 @@ bool NoCallback(const HttpRequestCore::Callback& callback) {
 
 }  // namespace
 
-engine::Ref<HttpRequestCore>& HttpRequestCore::Cached() {
-    static engine::Ref<HttpRequestCore> instance;
-    return instance;
-}
-
 HttpRequestCore* HttpRequestCore::Instance() {
-    if (HttpRequestCore* cached = Cached().get()) return cached;
+    if (HttpRequestCore* registered = Registration::Get()) return registered;
     HttpRequestCore* found = engine::Object::FindObjectOfType<HttpRequestCore>();
-    Cached() = engine::Ref<HttpRequestCore>(found);
+    if (found) Registration::Claim(found);
     return found;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/net/WebForm.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneInstance.h"
 
 namespace Quorlin::Http {
 
@@ -43,7 +44,7 @@ public:
     static std::string ProcessParameters(const QueryParameters& parameters);
 
 private:
-    static engine::Ref<HttpRequestCore>& Cached();
+    using Registration = engine::SceneInstance<HttpRequestCore, engine::Wins::Last>;
     void Send(std::shared_ptr<engine::WebRequest> request, Callback callback);
     engine::Routine SendRoutine(std::shared_ptr<engine::WebRequest> request, Callback callback);
 };

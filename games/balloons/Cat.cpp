@@ -17,11 +17,11 @@
 #include "services/audio/ParticleSystemManager.h"
 
 void Cat::Awake() {
-    if (_instance && _instance.get() != this) {
+    if (Registration::Get() && Registration::Get() != this) {
         engine::Object::Destroy(gameObject());
         return;
     }
-    _instance = this;
+    Registration::Claim(this);
     ActiveGameplay = true;
     primerTouch = true;
     listaGlobos.clear();

@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneInstance.h"
 
 class Spawner;
 
@@ -31,7 +32,7 @@ public:
     bool primerTouch = true;
     int aumento = 20;
 
-    static Cat* Instance() { return _instance.get(); }
+    static Cat* Instance() { return Registration::Get(); }
     bool PrimerTouch() const { return primerTouch; }
 
     void PermanecerDentroDeLimites();
@@ -46,5 +47,5 @@ protected:
     void Update() override;
 
 private:
-    static inline engine::Ref<Cat> _instance;
+    using Registration = engine::SceneInstance<Cat, engine::Wins::First>;
 };

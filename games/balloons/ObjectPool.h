@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneInstance.h"
 
 class ObjectPool : public engine::Component {
     ENGINE_COMPONENT("ObjectPool")
@@ -26,18 +27,18 @@ public:
     std::string diamondTemplate;
     int diamondPoolAmount = 0;
 
-    static ObjectPool* Instance() { return _instance.get(); }
+    static ObjectPool* Instance() { return Registration::Get(); }
     engine::GameObject* GetFlameFromPool() { return Free(flamePool, flamePoolAmount); }
     engine::GameObject* GetCoinFromPool() { return Free(coinPool, coinPoolAmount); }
     engine::GameObject* GetDiamondFromPool() { return Free(diamondPool, diamondPoolAmount); }
     void desactivarItems();
 
 protected:
-    void Awake() override { _instance = this; }
+    void Awake() override { Registration::Claim(this); }
     void Start() override;
 
 private:
-    static inline engine::Ref<ObjectPool> _instance;
+    using Registration = engine::SceneInstance<ObjectPool, engine::Wins::Last>;
 
     static engine::GameObject* Free(const Pool& pool, int amount);
     void Llenar(Pool& pool, const std::string& plantilla, int amount);

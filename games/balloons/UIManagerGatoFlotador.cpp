@@ -17,11 +17,11 @@ void SetLabel(const engine::Ref<engine::ui::Text>& label, const std::string& tex
 }  // namespace
 
 void UIManagerGatoFlotador::Awake() {
-    if (_instance && _instance.get() != this) {
+    if (Registration::Get() && Registration::Get() != this) {
         engine::Object::Destroy(gameObject());
         return;
     }
-    _instance = this;
+    Registration::Claim(this);
 }
 
 void UIManagerGatoFlotador::Flash(const Obj& flash) {

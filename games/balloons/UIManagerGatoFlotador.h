@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneInstance.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -37,7 +38,7 @@ public:
     int monedasCantiad = 0, diamantesCantiad = 0;
     double dosSegundos = 1.5, TresSegundos = 2, medioSegundo = 0.5;
 
-    static UIManagerGatoFlotador* Instance() { return _instance.get(); }
+    static UIManagerGatoFlotador* Instance() { return Registration::Get(); }
     engine::GameObject* TapToStart() const { return tapToStart.get(); }
     engine::ParticleSystem* ParticulasRecogerItem() const { return particulasRecogerItem.get(); }
 
@@ -54,7 +55,7 @@ protected:
     void Awake() override;
 
 private:
-    static inline engine::Ref<UIManagerGatoFlotador> _instance;
+    using Registration = engine::SceneInstance<UIManagerGatoFlotador, engine::Wins::First>;
 
     void Flash(const Obj& flash);
     void MostrarSaldos();

@@ -75,12 +75,12 @@ void LogBurbujas(SpawnerBurbujas* spawner, engine::GameObject* objetivo) {
 }  // namespace
 
 void GameplayManager::Awake() {
-    if (_instance && _instance.get() != this) {
+    if (Registration::Get() && Registration::Get() != this) {
         engine::Object::Destroy(gameObject());
         return;
     }
-    _instance = this;
-    OtrosPanelesActivosHolder::Register(this, Lifetime());
+    Registration::Claim(this);
+    OtrosPanelesActivosHolder::Register(this, *this);
 }
 
 void GameplayManager::Start() {

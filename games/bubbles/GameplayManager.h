@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneInstance.h"
 #include "services/audio/OtrosPanelesActivosHolder.h"
 
 class ObjetivoJuego;
@@ -35,7 +36,7 @@ public:
     // The game ended with this many gifts won.
     engine::Event<int> ThingHappened;
 
-    static GameplayManager* Instance() { return _instance.get(); }
+    static GameplayManager* Instance() { return Registration::Get(); }
     bool GameplayActivo() const { return _gameplayActivo; }
     void GameplayActivo(bool value) { _gameplayActivo = value; }
     bool OtrosPanelesActivos() const { return _otrosPanelesActivos; }
@@ -56,7 +57,7 @@ protected:
     void Update() override;
 
 private:
-    static inline engine::Ref<GameplayManager> _instance;
+    using Registration = engine::SceneInstance<GameplayManager, engine::Wins::First>;
 
     void EsperarInicio();
     void Jugar();

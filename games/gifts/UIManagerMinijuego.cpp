@@ -24,11 +24,11 @@ void SetOtrosPaneles(bool value) {
 }  // namespace
 
 void UIManagerMinijuego::Awake() {
-    if (_instance && _instance.get() != this) {
+    if (Registration::Get() && Registration::Get() != this) {
         engine::Object::Destroy(gameObject());
         return;
     }
-    _instance = this;
+    Registration::Claim(this);
 }
 
 void UIManagerMinijuego::Start() {

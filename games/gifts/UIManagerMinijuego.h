@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneInstance.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/gifts/GiftType.h"
@@ -53,7 +54,7 @@ public:
     engine::Ref<ParticleSystemManager> psManager;
     double dosSegundos = 1.5, TresSegundos = 2, medioSegundo = 0.5;
 
-    static UIManagerMinijuego* Instance() { return _instance.get(); }
+    static UIManagerMinijuego* Instance() { return Registration::Get(); }
 
     engine::GameObject* AnimRegalo() const { return _imgRegalo.get(); }
     engine::GameObject* TxtRegalo() const { return _txtRegalo.get(); }
@@ -100,7 +101,7 @@ protected:
     void Start() override;
 
 private:
-    static inline engine::Ref<UIManagerMinijuego> _instance;
+    using Registration = engine::SceneInstance<UIManagerMinijuego, engine::Wins::First>;
 
     static void Show(const Obj& object, bool shown);
     void SetRewardText(size_t index, const std::string& text);

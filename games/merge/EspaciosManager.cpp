@@ -12,11 +12,11 @@
 #include "games/merge/SpawnCatManager.h"
 
 void EspaciosManager::Awake() {
-    if (instance_) {
+    if (Registration::Get()) {
         engine::Object::Destroy(gameObject());
         return;
     }
-    instance_ = engine::Ref<EspaciosManager>(this);
+    Registration::Claim(this);
     EspaciosManagerBase::Awake();
 }
 

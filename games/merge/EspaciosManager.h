@@ -10,6 +10,7 @@
 #include "data/records/EspacioJuego.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneInstance.h"
 #include "services/scenes/EspaciosManagerBase.h"
 
 class EspaciosManager : public EspaciosManagerBase {
@@ -17,7 +18,7 @@ class EspaciosManager : public EspaciosManagerBase {
 public:
     static constexpr int kMaxSlots = 16;
 
-    static EspaciosManager* Instance() { return instance_.get(); }
+    static EspaciosManager* Instance() { return Registration::Get(); }
 
     // Set in the scene.
     engine::Ref<engine::GameObject> panelEspacios;  // parent of every slot
@@ -36,5 +37,5 @@ protected:
 
 private:
     engine::GameObject* NuevoEspacio(const std::string& name);
-    static inline engine::Ref<EspaciosManager> instance_;
+    using Registration = engine::SceneInstance<EspaciosManager, engine::Wins::First>;
 };

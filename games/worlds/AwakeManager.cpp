@@ -23,11 +23,11 @@ uint64_t Ahora() {
 }  // namespace
 
 void AwakeManager::Awake() {
-    if (_instance && _instance.get() != this) {
+    if (Registration::Get() && Registration::Get() != this) {
         engine::Object::Destroy(gameObject());
         return;
     }
-    _instance = this;
+    Registration::Claim(this);
     // A video ends the rest; it is offered only while the world rests.
     AdManager::RegistrarDueno(typeOfAd::RestartColdDownCat, *this,
                               {.puedeVerAd = [this] { return !isGameplayReady(); },

@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneInstance.h"
 
 class AwakeManager : public engine::Component {
     ENGINE_COMPONENT("AwakeManager")
@@ -31,7 +32,7 @@ public:
     // The new value of isWaitTime (true: the mascot sleeps).
     engine::Event<bool> ThingHappened;
 
-    static AwakeManager* Instance() { return _instance.get(); }
+    static AwakeManager* Instance() { return Registration::Get(); }
     bool IsWaitTime() const { return isWaitTime; }
 
     void CambioMundo();
@@ -55,7 +56,7 @@ protected:
     void Start() override;
 
 private:
-    static inline engine::Ref<AwakeManager> _instance;
+    using Registration = engine::SceneInstance<AwakeManager, engine::Wins::First>;
     engine::RoutineId conteo_ = 0;
 
     engine::Routine Conteo();

@@ -20,7 +20,7 @@ constexpr int kTextoAunBloqueado = 6;
 }  // namespace
 
 void SeleccionMundoManager::Init() {
-    WorldAnnouncer::Register(this, Lifetime());
+    WorldAnnouncer::Register(this, *this);
     DatabaseManager& db = DatabaseManager::Instance();
     mundos = db.ObtenerMundosNombre();
     _mundoActual = db.ObtenerMundoActual();

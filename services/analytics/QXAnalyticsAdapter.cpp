@@ -1,7 +1,7 @@
 #include "services/analytics/QXAnalyticsAdapter.h"
 
-#include "engine/core/StaticReset.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/SceneInstance.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Utf8.h"
 #include "framework/privacy/CCPA.h"
@@ -11,29 +11,19 @@ namespace Quorlin::VarnoxFramework {
 
 namespace {
 
-engine::Ref<QXAnalyticsAdapter>& Registered() {
-    static engine::Ref<QXAnalyticsAdapter> registered;
-    static bool reset = engine::RegisterStaticReset([] { Registered().reset(); });
-    (void)reset;
-    return registered;
-}
+using Registration =
+    engine::SceneInstance<QXAnalyticsAdapter, engine::Wins::First, engine::Keep::AcrossLoads>;
 
 constexpr size_t kMaxEventNameUnits = 40;
 
 }  // namespace
 
 QXAnalyticsAdapter* QXAnalyticsAdapter::instance() {
-    return Registered().get();
+    return Registration::Get();
 }
 
 void QXAnalyticsAdapter::Awake() {
-    auto& registered = Registered();
-    if (registered && registered.get() != this) {
-        engine::Object::Destroy(gameObject());
-        return;
-    }
-    registered = engine::Ref<QXAnalyticsAdapter>(this);
-    engine::Object::DontDestroyOnLoad(gameObject());
+    if (!Registration::Claim(this)) engine::Object::Destroy(gameObject());
 }
 
 bool QXAnalyticsAdapter::IsEnabled() {

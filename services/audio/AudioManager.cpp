@@ -6,20 +6,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
-engine::Ref<AudioManager>& AudioManager::Registered() {
-    static engine::Ref<AudioManager> instance;
-    return instance;
-}
-
 AudioManager* AudioManager::Instance() {
-    return Registered().get();
+    return Registration::Get();
 }
 
 void AudioManager::Awake() {
-    if (Registered()) {
+    if (Registration::Get()) {
         engine::Object::Destroy(gameObject());  // a duplicate; the rest of this still runs
     } else {
-        Registered() = engine::Ref<AudioManager>(this);
+        Registration::Claim(this);
         engine::Object::DontDestroyOnLoad(gameObject());
     }
     AplicacionSeabrio = true;

@@ -15,6 +15,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneInstance.h"
 
 namespace engine {
 class AudioSource;
@@ -106,5 +107,5 @@ private:
     void PlayShared(const Clip& clip);
     void LoadSwitches();
     bool DialoguePending() const { return soundscounter && !soundscounter->empty(); }
-    static engine::Ref<AudioManager>& Registered();
+    using Registration = engine::SceneInstance<AudioManager, engine::Wins::Last>;
 };

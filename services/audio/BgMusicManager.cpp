@@ -3,23 +3,18 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/World.h"
 
-engine::Ref<BgMusicManager>& BgMusicManager::Registered() {
-    static engine::Ref<BgMusicManager> instance;
-    return instance;
-}
-
 BgMusicManager* BgMusicManager::instance() {
-    return Registered().get();
+    return Registration::Get();
 }
 
 void BgMusicManager::Awake() {
-    if (Registered()) {
+    if (Registration::Get()) {
         // Silent until it goes at the end of the frame, so the music never doubles.
         for (auto* source : gameObject()->GetComponents<engine::AudioSource>())
             source->SetEnabled(false);
         engine::Object::Destroy(gameObject());
         return;
     }
-    Registered() = engine::Ref<BgMusicManager>(this);
+    Registration::Claim(this);
     engine::Object::DontDestroyOnLoad(gameObject());
 }

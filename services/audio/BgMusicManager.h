@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneInstance.h"
 
 class BgMusicManager : public engine::Component {
     ENGINE_COMPONENT("BgMusicManager")
@@ -16,5 +17,5 @@ protected:
     void Awake() override;
 
 private:
-    static engine::Ref<BgMusicManager>& Registered();
+    using Registration = engine::SceneInstance<BgMusicManager, engine::Wins::Last>;
 };

@@ -5,16 +5,22 @@
 //
 // The bubble game's GameplayManager derives from this class, sets its own
 // otrosPanelesActivos field in SetOtrosPanelesActivos, and calls
-// Register(this, Lifetime()) in its Awake. Current() is then that manager
+// Register(this, *this) in its Awake. Current() is then that manager
 // while it lives, and none once it is destroyed (or before any registered).
 
-#include <memory>
+#include "engine/scene/SceneInstance.h"
 
 class OtrosPanelesActivosHolder {
 public:
     virtual ~OtrosPanelesActivosHolder() = default;
     virtual void SetOtrosPanelesActivos(bool value) = 0;
 
-    static void Register(OtrosPanelesActivosHolder* holder, std::weak_ptr<const void> lifetime);
-    static OtrosPanelesActivosHolder* Current();
+    // The registration lasts while the component `owner` does.
+    static void Register(OtrosPanelesActivosHolder* holder, const engine::Component& owner) {
+        Registration::Claim(holder, owner);
+    }
+    static OtrosPanelesActivosHolder* Current() { return Registration::Get(); }
+
+private:
+    using Registration = engine::SceneInstance<OtrosPanelesActivosHolder, engine::Wins::Last>;
 };

@@ -5,22 +5,19 @@
 // and it reads as none once its object is gone.
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
+#include "engine/scene/SceneInstance.h"
 
 class EspaciosManagerBase : public engine::Component {
     ENGINE_COMPONENT("EspaciosManagerBase")
 public:
-    static EspaciosManagerBase* Instance() { return Registered().get(); }
+    static EspaciosManagerBase* Instance() { return Registration::Get(); }
 
     // One slot record per board slot, in slot order, replacing the stored board.
     virtual void guardarEspacios() = 0;
 
 protected:
-    void Awake() override { Registered() = engine::Ref<EspaciosManagerBase>(this); }
+    void Awake() override { Registration::Claim(this); }
 
 private:
-    static engine::Ref<EspaciosManagerBase>& Registered() {
-        static engine::Ref<EspaciosManagerBase> instance;
-        return instance;
-    }
+    using Registration = engine::SceneInstance<EspaciosManagerBase, engine::Wins::Last>;
 };

@@ -5,23 +5,16 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
 
-engine::Ref<introScript>& introScript::Registered() {
-    static engine::Ref<introScript> instance;
-    static bool reset = engine::RegisterStaticReset([] { Registered().reset(); });
-    (void)reset;
-    return instance;
-}
-
 introScript* introScript::Instance() {
-    return Registered().get();
+    return Registration::Get();
 }
 
 void introScript::Awake() {
-    if (introScript* kept = Registered().get(); kept && kept != this) {
+    if (introScript* kept = Registration::Get(); kept && kept != this) {
         engine::Object::Destroy(gameObject());
         return;
     }
-    Registered() = engine::Ref<introScript>(this);
+    Registration::Claim(this);
     engine::Object::DontDestroyOnLoad(gameObject());
     fjoin = true;
 }

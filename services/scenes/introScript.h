@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneInstance.h"
 
 namespace engine {
 class AudioSource;
@@ -30,5 +31,5 @@ protected:
     void Awake() override;
 
 private:
-    static engine::Ref<introScript>& Registered();
+    using Registration = engine::SceneInstance<introScript, engine::Wins::Last>;
 };

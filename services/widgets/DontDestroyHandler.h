@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneInstance.h"
 
 class DontDestroyHandler : public engine::Component {
     ENGINE_COMPONENT("DontDestroyHandler")
@@ -16,5 +17,6 @@ protected:
     void Awake() override;
 
 private:
-    static engine::Ref<DontDestroyHandler>& Kept();
+    using Registration =
+        engine::SceneInstance<DontDestroyHandler, engine::Wins::First, engine::Keep::AcrossLoads>;
 };

@@ -101,7 +101,8 @@ TEST(WorkerTimer, DestroyingWaitsForARunningCallback) {
     std::promise<void> started;
     std::promise<void> release;
     std::atomic<bool> finished{false};
-    auto timer = std::make_unique<WorkerTimer>();
+    auto thread = std::make_shared<engine::TimerThread>();
+    auto timer = std::make_unique<WorkerTimer>(thread);
     timer->Start(0ms, [&, gate = release.get_future().share()] {
         started.set_value();
         gate.wait();
@@ -114,7 +115,8 @@ TEST(WorkerTimer, DestroyingWaitsForARunningCallback) {
         timer.reset();
         finishedWhenDestroyed = finished.load();
     });
-    std::this_thread::sleep_for(20ms);  // let the destroyer reach the wait
+    // Released only once the destroyer waits for the callback.
+    while (thread->RemovalsWaiting() == 0) std::this_thread::yield();
     release.set_value();
     destroyer.join();
     EXPECT_TRUE(finishedWhenDestroyed);

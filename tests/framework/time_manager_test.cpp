@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -11,6 +12,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"
+#include "engine/threads/WorkerTimer.h"
 #include "framework/core/Varnox.h"
 #include "framework/time/NTimeManager.h"
 #include "framework/time/TimeTest.h"
@@ -191,7 +193,12 @@ TEST_F(TimeManagerWorkerTest, WorkerTimersHandTheirActionsBackToTheMainLoop) {
     manager_->ScheduleNewTask(orphaned.Action(), NTimeManager::CurrentTime().AddMilliseconds(30));
     engine::Object::Destroy(manager_->gameObject());
     StepFrames(1);
-    std::this_thread::sleep_for(60ms);
+    // The worker thread serves deadlines in order: once a timer due after the
+    // orphan's deadline has run, the orphan would have run too.
+    std::promise<void> later;
+    engine::WorkerTimer probe;
+    probe.Start(40ms, [&later] { later.set_value(); });
+    ASSERT_EQ(later.get_future().wait_for(10s), std::future_status::ready);
     StepFrames(2);
     EXPECT_EQ(orphaned.count, 0);
 }

@@ -196,8 +196,9 @@ TEST_F(SettingsPanelTest, LabelsAreTheFixedTexts) {
 }
 
 TEST_F(SettingsPanelTest, OverTheBubbleGameThePanelHoldsTheGameWhileOpen) {
-    auto game = std::make_shared<int>(0);  // stands for the bubble game's lifetime
-    OtrosPanelesActivosHolder::Register(this, game);
+    // An object stands for the bubble game; its component's lifetime is the game's.
+    auto* game = engine::GameObject::Create("BubbleGame")->AddComponent<engine::Component>();
+    OtrosPanelesActivosHolder::Register(this, *game);
     panelObject->SetActive(true);
     panelObject->SetActive(false);
     EXPECT_TRUE(gameHeld.empty()) << "not over the bubble game";
@@ -207,7 +208,9 @@ TEST_F(SettingsPanelTest, OverTheBubbleGameThePanelHoldsTheGameWhileOpen) {
     panelObject->SetActive(false);
     EXPECT_EQ(gameHeld, (std::vector<bool>{true, false}));
 
-    game.reset();  // the game has gone: the panel no longer reaches it
+    engine::Object::Destroy(
+        game->gameObject());  // the game has gone: the panel no longer reaches it
+    StepFrames(1);
     EXPECT_EQ(OtrosPanelesActivosHolder::Current(), nullptr);
     panelObject->SetActive(true);
     EXPECT_EQ(gameHeld.size(), 2u);

@@ -19,7 +19,7 @@ class PanelsFlag : public engine::Component, public OtrosPanelesActivosHolder {
 public:
     bool value = false;
     void SetOtrosPanelesActivos(bool v) override { value = v; }
-    void Awake() override { Register(this, Lifetime()); }
+    void Awake() override { Register(this, *this); }
 };
 
 class TutorialManagerTest : public tofflins::test::TutorialFixture {

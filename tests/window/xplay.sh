@@ -8,6 +8,11 @@
 #   xplay_key KEY                sends a key (Escape, Return, BackSpace, ...)
 #   xplay_type TEXT              types text
 #   xplay_wait_log TEXT [SECS]   waits until the game's log holds TEXT
+#   xplay_wait_scene NAME [SECS] waits until NAME is the active scene
+#   xplay_wait_control NAME [SECS]  waits until a control NAME is shown (NAME: the
+#                                object's name, or the end of its path: "Panel/Close")
+#   xplay_click_name NAME [SECS] waits for the control NAME, then clicks its centre
+#   xplay_gone NAME [SECS]       waits until no control NAME is shown
 #   xplay_grab FILE.ppm          what the X server shows of the window, as a PPM
 #   xplay_pixel FILE.ppm FX FY   prints "R G B" of the pixel at that fraction
 #   xplay_png FILE.ppm FILE.png  the same picture as PNG, to look at
@@ -28,6 +33,9 @@ xplay_fail() { echo "xplay: $*" >&2; xplay_stop; exit 1; }
 
 xplay_start() {
   XPLAY_DATA=${XPLAY_DATA:-$(mktemp -d)}
+  # The game keeps the shown scene and its controls' places here (see app/ControlsFile.h).
+  XPLAY_CONTROLS=$XPLAY_DATA/controls.txt
+  export TOFFLINS_SETTING_window__controlsFile=$XPLAY_CONTROLS
   local fdfile; fdfile=$(mktemp)
   Xvfb -displayfd 3 -screen 0 1280x1400x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
   XPLAY_XVFB=$!
@@ -86,6 +94,52 @@ xplay_wait_log() {
     sleep 0.1
   done
   xplay_fail "the log never said: $text"
+}
+
+# The window fractions "FX FY" of the first shown control whose path is NAME or ends in /NAME.
+xplay_control_at() {
+  [ -f "$XPLAY_CONTROLS" ] || return 1
+  awk -v name="$1" '$1 == "control" {
+      fy = $NF; fx = $(NF - 1); path = $2
+      for (i = 3; i <= NF - 2; i++) path = path " " $i
+      n = length(name)
+      if (path == name || (length(path) > n && substr(path, length(path) - n) == "/" name)) {
+        print fx, fy; found = 1; exit
+      }
+    } END { exit found ? 0 : 1 }' "$XPLAY_CONTROLS"
+}
+
+xplay_wait_control() {
+  local name=$1 secs=${2:-20} i
+  for i in $(seq 1 $((secs * 10))); do
+    xplay_control_at "$name" >/dev/null && return 0
+    sleep 0.1
+  done
+  xplay_fail "the control $name was never shown"
+}
+
+xplay_gone() {
+  local name=$1 secs=${2:-20} i
+  for i in $(seq 1 $((secs * 10))); do
+    xplay_control_at "$name" >/dev/null || return 0
+    sleep 0.1
+  done
+  xplay_fail "the control $name is still shown"
+}
+
+xplay_click_name() {
+  xplay_wait_control "$1" "${2:-20}"
+  local at; at=$(xplay_control_at "$1")
+  xplay_click ${at% *} ${at#* }
+}
+
+xplay_wait_scene() {
+  local name=$1 secs=${2:-20} i
+  for i in $(seq 1 $((secs * 10))); do
+    [ "$(head -n 1 "$XPLAY_CONTROLS" 2>/dev/null)" = "scene $name" ] && return 0
+    sleep 0.1
+  done
+  xplay_fail "the scene $name was never shown"
 }
 
 xplay_grab() { "$WINDOW_GRAB" "$XPLAY_WIN" "$1" || xplay_fail "could not grab the window"; }

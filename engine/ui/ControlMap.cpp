@@ -1,0 +1,70 @@
+#include "engine/ui/ControlMap.h"
+
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine::ui {
+
+namespace {
+
+bool TakesTouches(const GameObject& object) {
+    for (const auto& component : object.components()) {
+        Component* c = component.get();
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* selectable = dynamic_cast<Selectable*>(c)) {
+            if (selectable->IsInteractable()) return true;
+            continue;
+        }
+        if (dynamic_cast<IPointerClickHandler*>(c) || dynamic_cast<IPointerDownHandler*>(c) ||
+            dynamic_cast<IBeginDragHandler*>(c))
+            return true;
+    }
+    return false;
+}
+
+std::string PathOf(const GameObject& object) {
+    std::string path = object.name;
+    for (Transform* t = object.transform()->parent(); t; t = t->parent())
+        path = t->gameObject()->name + "/" + path;
+    return path;
+}
+
+}  // namespace
+
+std::string ControlMap::ActiveSceneName() {
+    World* world = World::Current();
+    Scene* scene = world ? world->activeScene() : nullptr;
+    return scene ? scene->name() : "";
+}
+
+Vector2 ControlMap::ScreenCentreOf(const GameObject* object) {
+    if (!object) return {};
+    auto* rt = object->GetComponent<RectTransform>();
+    if (!rt) return {};
+    auto c = rt->GetWorldCorners();
+    Vector3 centre = (c[0] + c[2]) / 2;
+    const Camera* camera = nullptr;
+    for (const Transform* t = object->transform(); t; t = t->parent())
+        if (auto* canvas = t->gameObject()->GetComponent<Canvas>()) {
+            camera = canvas->eventCamera();
+            break;
+        }
+    return RectTransformUtility::WorldToScreenPoint(camera, centre);
+}
+
+std::vector<ShownControl> ControlMap::Collect() {
+    std::vector<ShownControl> shown;
+    World* world = World::Current();
+    if (!world) return shown;
+    for (GameObject* object : world->AllObjects(false)) {
+        if (!object->GetComponent<RectTransform>() || !TakesTouches(*object)) continue;
+        shown.push_back({PathOf(*object), ScreenCentreOf(object)});
+    }
+    return shown;
+}
+
+}  // namespace engine::ui

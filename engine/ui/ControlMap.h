@@ -1,0 +1,33 @@
+#pragma once
+// Where the player can tap: every active control of the loaded scenes (a
+// button, toggle, field, slider or anything taking pointer presses or
+// drags) with its centre on the screen. Testers' tools click controls by
+// name through it instead of at fixed screen places, and wait for a scene
+// or a control to be shown.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace engine::ui {
+
+struct ShownControl {
+    std::string path;  // object names from the root, "/" between them
+    Vector2 centre;    // screen coordinates, origin bottom-left
+};
+
+class ControlMap {
+public:
+    // The active scene's name, and every shown control in creation order (as last laid out).
+    static std::string ActiveSceneName();
+    static std::vector<ShownControl> Collect();
+    // The screen point of an object's rectangle centre (through its canvas' camera).
+    static Vector2 ScreenCentreOf(const GameObject* object);
+};
+
+}  // namespace engine::ui
