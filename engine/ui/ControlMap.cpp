@@ -3,6 +3,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventInterfaces.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
@@ -31,6 +32,16 @@ std::string PathOf(const GameObject& object) {
     for (Transform* t = object.transform()->parent(); t; t = t->parent())
         path = t->gameObject()->name + "/" + path;
     return path;
+}
+
+// True when a tap at `point` reaches `object`: the topmost thing hit there is
+// the object or lies inside it (nothing covers it, no fade blocks it).
+bool TopmostAt(const GameObject& object, Vector2 point) {
+    std::vector<RaycastResult> hits = GraphicRaycaster::RaycastAll(point);
+    if (hits.empty() || !hits.front().gameObject) return false;
+    for (const Transform* t = hits.front().gameObject->transform(); t; t = t->parent())
+        if (t->gameObject() == &object) return true;
+    return false;
 }
 
 }  // namespace
@@ -62,7 +73,8 @@ std::vector<ShownControl> ControlMap::Collect() {
     if (!world) return shown;
     for (GameObject* object : world->AllObjects(false)) {
         if (!object->GetComponent<RectTransform>() || !TakesTouches(*object)) continue;
-        shown.push_back({PathOf(*object), ScreenCentreOf(object)});
+        Vector2 centre = ScreenCentreOf(object);
+        if (TopmostAt(*object, centre)) shown.push_back({PathOf(*object), centre});
     }
     return shown;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Where the player can tap: every active control of the loaded scenes (a
 // button, toggle, field, slider or anything taking pointer presses or
-// drags) with its centre on the screen. Testers' tools click controls by
-// name through it instead of at fixed screen places, and wait for a scene
-// or a control to be shown.
+// drags) that a tap at its centre reaches, with that centre on the screen. Testers' tools click
+// controls by name through it instead of at fixed screen places, and wait for a scene or a control
+// to be shown.
 
 #include <string>
 #include <vector>

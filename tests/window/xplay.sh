@@ -45,7 +45,8 @@ xplay_start() {
   export DISPLAY=$XPLAY_DISPLAY
   for i in $(seq 1 100); do timeout 2 xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
   # The first-visit tutorial stays off unless the journey plays it (XPLAY_TUTORIAL=true).
-  TOFFLINS_SETTING_tutorial__enabled=${XPLAY_TUTORIAL:-false} \
+  XPLAY_TUTORIAL_ON=${XPLAY_TUTORIAL:-false}
+  TOFFLINS_SETTING_tutorial__enabled=$XPLAY_TUTORIAL_ON \
     "$TOFFLINS_BIN" --data-dir "$XPLAY_DATA" "$@" >"$XPLAY_DATA/game-out.txt" 2>&1 &
   XPLAY_GAME=$!
   XPLAY_WIN=
@@ -179,13 +180,13 @@ PY
 }
 
 xplay_boot() {
-  sleep 4                 # the splash, then the privacy panel
-  xplay_click 0.73 0.76   # privacy panel: Accept
-  sleep 1
-  xplay_click 0.48 0.448  # age keypad: 2
-  xplay_click 0.48 0.568  # 5
-  xplay_click 0.73 0.927  # OK
-  sleep 3
+  xplay_click_name AcceptButton 30  # the privacy panel, after the splash
+  xplay_click_name Key2             # the age keypad: 2, 5, OK
+  xplay_click_name Key5
+  xplay_click_name OkButton
+  xplay_wait_scene DressUp 30
+  # The start screen takes taps (with the tutorial on, its mascot speaks first).
+  [ "$XPLAY_TUTORIAL_ON" = true ] || xplay_wait_control btnNuevoPersonaje 30
 }
 
 xplay_qa_double() {
