@@ -15,7 +15,7 @@ std::string ControlsFile::PathFromSettings() {
     return engine::Settings::GetString("window.controlsFile");
 }
 
-std::string ControlsFile::Describe(engine::render::ViewRect layout, int windowWidth,
+std::string ControlsFile::Describe(engine::window::ViewRect layout, int windowWidth,
                                    int windowHeight, int screenWidth, int screenHeight) {
     std::string text = "scene " + engine::ui::ControlMap::ActiveSceneName() + "\n";
     if (windowWidth <= 0 || windowHeight <= 0 || screenWidth <= 0 || screenHeight <= 0) return text;
@@ -30,7 +30,7 @@ std::string ControlsFile::Describe(engine::render::ViewRect layout, int windowWi
     return text;
 }
 
-void ControlsFile::Update(engine::render::ViewRect layout, int windowWidth, int windowHeight) {
+void ControlsFile::Update(engine::window::ViewRect layout, int windowWidth, int windowHeight) {
     std::string text = Describe(layout, windowWidth, windowHeight, engine::Screen::width(),
                                 engine::Screen::height());
     if (text == written_) return;

@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "engine/render/WindowLayout.h"
+#include "engine/window/WindowLayout.h"
 
 namespace app {
 
@@ -24,9 +24,9 @@ public:
     static std::string PathFromSettings();
 
     // `layout`: where the game's screen sits in a window of windowWidth x windowHeight.
-    void Update(engine::render::ViewRect layout, int windowWidth, int windowHeight);
+    void Update(engine::window::ViewRect layout, int windowWidth, int windowHeight);
     // The text Update writes, for a screen of screenWidth x screenHeight pixels.
-    static std::string Describe(engine::render::ViewRect layout, int windowWidth, int windowHeight,
+    static std::string Describe(engine::window::ViewRect layout, int windowWidth, int windowHeight,
                                 int screenWidth, int screenHeight);
 
 private:

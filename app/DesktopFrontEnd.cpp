@@ -11,10 +11,10 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/AdOverlay.h"
 #include "engine/render/Screenshot.h"
+#include "engine/window/AdOverlay.h"
 
 namespace app {
 
@@ -32,11 +32,11 @@ double Seconds(Clock::duration d) {
 
 std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Open(engine::Application& app,
                                                        const Options& options) {
-    if (!engine::render::SdlWindow::DisplayConfigured()) return nullptr;
-    engine::render::WindowOptions windowOptions;
+    if (!engine::window::SdlWindow::DisplayConfigured()) return nullptr;
+    engine::window::WindowOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
-    auto window = engine::render::SdlWindow::Open(windowOptions);
+    auto window = engine::window::SdlWindow::Open(windowOptions);
     if (!window) return nullptr;
     std::unique_ptr<DesktopFrontEnd> front(new DesktopFrontEnd(app, std::move(window)));
     engine::Platform::SetSystemBrowserEnabled(true);
@@ -52,7 +52,7 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Open(engine::Application& app,
 }
 
 DesktopFrontEnd::DesktopFrontEnd(engine::Application& app,
-                                 std::unique_ptr<engine::render::SdlWindow> window)
+                                 std::unique_ptr<engine::window::SdlWindow> window)
     : app_(app),
       window_(std::move(window)),
       events_(app, [this] { return window_->layoutInWindow(); }) {
@@ -70,7 +70,7 @@ void DesktopFrontEnd::PumpEvents() {
 }
 
 void DesktopFrontEnd::FollowWindowSize() {
-    engine::render::ViewRect layout = window_->layoutPixels();
+    engine::window::ViewRect layout = window_->layoutPixels();
     int w = layout.width, h = layout.height;
     if (w > 0 && h > 0 && (w != engine::Screen::width() || h != engine::Screen::height()))
         engine::Screen::SetSize(w, h);
@@ -79,7 +79,7 @@ void DesktopFrontEnd::FollowWindowSize() {
 void DesktopFrontEnd::DrawFrame() {
     renderer_.Build(list_, engine::Screen::width(), engine::Screen::height());
     auto show = engine::AdService::Instance().CurrentShow();
-    if (show && !show->Closed()) engine::render::AdOverlay::Draw(list_, renderer_.labels(), *show);
+    if (show && !show->Closed()) engine::window::AdOverlay::Draw(list_, renderer_.labels(), *show);
     if (!gate_.Offer(list_)) return;  // the window still shows this picture
     window_->Show(gate_.last());
     ++framesDrawn_;

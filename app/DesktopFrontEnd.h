@@ -13,8 +13,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RedrawGate.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SdlWindow.h"
-#include "engine/render/WindowEvents.h"
+#include "engine/window/SdlWindow.h"
+#include "engine/window/WindowEvents.h"
 
 namespace engine {
 class Application;
@@ -34,14 +34,14 @@ public:
     long framesDrawn() const { return framesDrawn_; }
 
 private:
-    DesktopFrontEnd(engine::Application& app, std::unique_ptr<engine::render::SdlWindow> window);
+    DesktopFrontEnd(engine::Application& app, std::unique_ptr<engine::window::SdlWindow> window);
     void PumpEvents();
     void FollowWindowSize();
     void DrawFrame();
 
     engine::Application& app_;
-    std::unique_ptr<engine::render::SdlWindow> window_;
-    engine::render::WindowEvents events_;
+    std::unique_ptr<engine::window::SdlWindow> window_;
+    engine::window::WindowEvents events_;
     engine::render::Renderer renderer_;
     engine::render::DrawList list_;
     engine::render::RedrawGate gate_;

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "engine/app/Application.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 

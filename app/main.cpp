@@ -15,7 +15,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/SceneManager.h"
 #include "engine/core/Log.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/TextMeasurer.h"
 
 namespace {

@@ -20,7 +20,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/ManualWallClock.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/RedrawGate.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"

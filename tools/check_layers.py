@@ -12,10 +12,12 @@ A file of one layer may include another layer's headers only when that layer
 is lower and its library is linked, directly or through another, by the
 file's own library (as the root CMakeLists.txt links them). Test folders are
 held to the library their program links (tests/CMakeLists.txt). Inside the
-engine, the modules every other one stands on include only below themselves:
-core < routine < scene, and input on core (the main loop in engine/app sits on
-all of them). Prints each include that breaks a rule and exits with 1 when
-there is any.
+engine, a module includes only modules before it in ENGINE_ORDER (the main
+loop in engine/app sits on the game's systems; the desktop window, its events
+and the ad overlay in engine/window sit on everything), and the modules every
+other one stands on include only below themselves: core < routine < scene,
+and input on core. Prints each include that breaks a rule and exits with 1
+when there is any.
 """
 
 import os
@@ -27,7 +29,12 @@ LAYERS = ["engine", "framework", "data", "services", "dressup", "games", "tutori
 RANK = {name: i for i, name in enumerate(LAYERS)}
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.MULTILINE)
 GENERATOR = re.compile(r"\$<[A-Z_]+:(?:[A-Z_]+,)?([A-Za-z_]+)>")
-# Engine modules and the engine modules they may include.
+# The engine's modules, lowest first: each includes only those before it.
+ENGINE_ORDER = ["core", "routine", "scene", "input", "io", "serial", "threads", "image",
+                "resources", "settings", "prefs", "ui", "anim", "fx", "audio", "net", "physics",
+                "render", "app", "ads", "analytics", "platform", "window"]
+ENGINE_RANK = {name: i for i, name in enumerate(ENGINE_ORDER)}
+# The base modules and the only engine modules they may include.
 ENGINE_BASE = {
     "core": {"core"},
     "routine": {"core", "routine"},
@@ -109,6 +116,27 @@ def check(root):
                 elif target not in allowed:
                     problems.append(f"{where}: {layer} includes \"{match.group(1)}\", but does not "
                                     f"link {target}")
+    engine_root = os.path.join(root, "engine")
+    modules = sorted(os.listdir(engine_root)) if os.path.isdir(engine_root) else []
+    for module in modules:
+        folder = os.path.join(engine_root, module)
+        if not os.path.isdir(folder):
+            continue
+        if module not in ENGINE_RANK:
+            problems.append(f"engine/{module}: a module missing from the engine's order "
+                            "(ENGINE_ORDER in tools/check_layers.py)")
+            continue
+        for path in sources(folder):
+            text = read(path)
+            for match in INCLUDE.finditer(text):
+                parts = match.group(1).split("/")
+                if len(parts) < 3 or parts[0] != "engine" or parts[1] == module:
+                    continue
+                if ENGINE_RANK.get(parts[1], -1) < ENGINE_RANK[module] and parts[1] in ENGINE_RANK:
+                    continue
+                line = text.count("\n", 0, match.start()) + 1
+                problems.append(f"{os.path.relpath(path, root)}:{line}: engine/{module} includes "
+                                f"\"{match.group(1)}\", a module after it in the engine's order")
     for module, allowed in ENGINE_BASE.items():
         folder = os.path.join(root, "engine", module)
         if not os.path.isdir(folder):

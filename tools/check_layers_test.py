@@ -66,10 +66,26 @@ class LayerCheck(unittest.TestCase):
         files = dict(self.CLEAN)
         files["engine/scene/World.cpp"] = '#include "engine/core/Log.h"\n#include "engine/routine/Routine.h"\n'
         self.assertEqual(self.run_check(files)[0], 0)
-        files["engine/routine/Routine.cpp"] = '#include "engine/app/Time.h"\n'
+        files["engine/routine/Routine.cpp"] = '#include "engine/app/Application.h"\n'
         code, out = self.run_check(files)
         self.assertEqual(code, 1, out)
-        self.assertIn('engine/routine/Routine.cpp:1: engine/routine includes "engine/app/Time.h"', out)
+        self.assertIn('engine/routine/Routine.cpp:1: engine/routine includes "engine/app/Application.h"', out)
+
+    def test_the_engine_modules_follow_their_order(self):
+        files = dict(self.CLEAN)
+        files["engine/window/SdlWindow.cpp"] = '#include "engine/render/Renderer.h"\n'
+        files["engine/render/Renderer.cpp"] = '#include "engine/ui/Image.h"\n'
+        self.assertEqual(self.run_check(files)[0], 0, self.run_check(files)[1])
+        files["engine/render/Painter.cpp"] = '#include "engine/core/Log.h"\n#include "engine/window/SdlWindow.h"\n'
+        code, out = self.run_check(files)
+        self.assertEqual(code, 1, out)
+        self.assertIn('engine/render/Painter.cpp:2: engine/render includes "engine/window/SdlWindow.h", '
+                      'a module after it in the engine\'s order', out)
+        files = dict(self.CLEAN)
+        files["engine/gadgets/Gadget.cpp"] = '#include "engine/core/Log.h"\n'
+        code, out = self.run_check(files)
+        self.assertEqual(code, 1, out)
+        self.assertIn("engine/gadgets: a module missing from the engine's order", out)
 
     def test_an_include_of_a_lower_layer_not_linked_fails(self):
         files = dict(self.CLEAN)

@@ -27,7 +27,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/resources/SpriteSheets.h"
+#include "engine/render/SpriteSheets.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/scene/Scene.h"

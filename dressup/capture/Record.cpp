@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/app/Time.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/io/DataFolder.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"

@@ -18,7 +18,7 @@
 #include "dressup/ui/UIManagerDressUp.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
-#include "engine/resources/SpriteSheets.h"
+#include "engine/render/SpriteSheets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"

@@ -4,7 +4,7 @@
 #include "dressup/editor/ManosController.h"
 #include "dressup/editor/ReferenciasGraficasManager.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/resources/SpriteSheets.h"
+#include "engine/render/SpriteSheets.h"
 
 using engine::ui::SpritePtr;
 

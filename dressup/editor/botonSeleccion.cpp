@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "engine/resources/SpriteSheets.h"
+#include "engine/render/SpriteSheets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 

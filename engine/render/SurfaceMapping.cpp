@@ -1,6 +1,6 @@
 #include "engine/render/SurfaceMapping.h"
 
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace engine::render {
 

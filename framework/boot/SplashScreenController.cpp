@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/app/Time.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Scene.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/settings/Settings.h"
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/io/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"

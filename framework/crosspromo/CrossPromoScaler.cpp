@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/Transform.h"
 
 void CrossPromoScaler::Start() {

@@ -1,6 +1,6 @@
 #include "framework/popups/ModalWithClosePopup.h"
 
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 
 namespace Quorlin::VarnoxFramework {

@@ -1,6 +1,6 @@
 #include "framework/privacy/ScreenShape.h"
 
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace Quorlin::VarnoxFramework {
 

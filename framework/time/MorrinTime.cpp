@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/app/Time.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
+#include "engine/core/Time.h"
 #include "engine/settings/Settings.h"
 #include "framework/time/SntpClient.h"
 #include "framework/time/SocketUdpExchange.h"

@@ -1,6 +1,6 @@
 #include "games/worlds/FondoGameplayController.h"
 
-#include "engine/resources/SpriteSheets.h"
+#include "engine/render/SpriteSheets.h"
 
 void FondoGameplayController::Poner(size_t layer, const engine::ui::SpritePtr& sprite) {
     if (layer < _imgsMundoFondo.size() && _imgsMundoFondo[layer])

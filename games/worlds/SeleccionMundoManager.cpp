@@ -4,7 +4,7 @@
 #include "data/smallvalues/ManejadorDatos.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
-#include "engine/resources/SpriteSheets.h"
+#include "engine/render/SpriteSheets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/gifts/UIManagerMinijuego.h"

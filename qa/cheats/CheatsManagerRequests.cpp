@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/NativeDialog.h"

@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/Screen.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
-#include "engine/input/Screen.h"
 #include "engine/scene/GameObject.h"
 
 namespace VarnoxFramework::Cheats {

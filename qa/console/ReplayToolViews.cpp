@@ -5,8 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/Screen.h"
 #include "engine/core/StaticReset.h"
-#include "engine/input/Screen.h"
 #include "engine/platform/NativeDialog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"

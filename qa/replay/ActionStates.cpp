@@ -5,8 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
 #include "qa/replay/IActionState.h"
 #include "qa/replay/MacroText.h"
 #include "qa/replay/ReadReplayInputs.h"

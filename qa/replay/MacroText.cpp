@@ -1,7 +1,7 @@
 #include "qa/replay/MacroText.h"
 
 #include "engine/core/NumberText.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace Quorlin::VarnoxFramework::ReplayInputsSystem {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
 #include "engine/platform/NativeToast.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"

@@ -21,7 +21,7 @@
 
 #include "engine/ads/AdRecords.h"
 #include "engine/core/Event.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

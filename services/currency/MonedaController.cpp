@@ -1,6 +1,6 @@
 #include "services/currency/MonedaController.h"
 
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "engine/scene/World.h"
 
 void MonedaController::startMoving(engine::Transform* target, engine::Transform* start) {

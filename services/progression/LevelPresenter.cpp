@@ -4,8 +4,8 @@
 #include <string>
 
 #include "data/DatabaseManager.h"
-#include "engine/app/Time.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "services/audio/AudioManager.h"
 #include "services/progression/DailyTasksManager.h"
 #include "services/progression/EarnExperiencePresenter.h"

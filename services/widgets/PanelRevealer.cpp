@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/app/Time.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 void PanelRevealer::OnEnable() {
     panelCanvasGroup =

@@ -1,7 +1,7 @@
 #include "services/widgets/Scroller.h"
 
-#include "engine/app/Time.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 void Scroller::Start() {
     if (!_img) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "tests/support/AppFixture.h"

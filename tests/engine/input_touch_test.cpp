@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
 #include "engine/scene/World.h"
 #include "tests/support/AppFixture.h"
 

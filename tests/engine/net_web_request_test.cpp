@@ -7,7 +7,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebTransfers.h"

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Screen.h"
 #include "engine/image/Image.h"
-#include "engine/input/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Camera.h"
 #include "tests/engine/ui_fixture.h"

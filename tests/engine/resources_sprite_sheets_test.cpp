@@ -10,8 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteSheets.h"
 #include "engine/resources/Resources.h"
-#include "engine/resources/SpriteSheets.h"
 
 namespace fs = std::filesystem;
 using engine::SpriteSheets;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/World.h"
 #include "tests/support/AppFixture.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransformUtility.h"

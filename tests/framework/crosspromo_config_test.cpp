@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/resources/Resources.h"
 #include "tests/framework/crosspromo_fixture.h"
 

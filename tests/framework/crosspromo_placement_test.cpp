@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/Platform.h"
 #include "framework/crosspromo/CrossPromoExample.h"
 #include "framework/crosspromo/CrossPromoScaler.h"

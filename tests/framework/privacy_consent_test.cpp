@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Screen.h"
 #include "engine/core/TimeSpan.h"
-#include "engine/input/Screen.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/render/SpriteLibrary.h"
-#include "engine/resources/SpriteSheets.h"
+#include "engine/render/SpriteSheets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "tests/journeys/boot_fixture.h"

@@ -15,7 +15,7 @@
 #include "data/smallvalues/ManejadorDatos.h"
 #include "engine/analytics/AnalyticsService.h"
 #include "engine/app/SceneManager.h"
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

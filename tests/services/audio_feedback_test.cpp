@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Screen.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Button.h"

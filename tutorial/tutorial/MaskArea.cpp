@@ -4,10 +4,10 @@
 
 #include "data/neighbours/ControlJuego.h"
 #include "data/smallvalues/ManejadorDatos.h"
-#include "engine/app/Time.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "data/neighbours/ControlJuego.h"
-#include "engine/app/Time.h"
 #include "engine/core/Log.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"

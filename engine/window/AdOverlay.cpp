@@ -1,17 +1,19 @@
-#include "engine/render/AdOverlay.h"
+#include "engine/window/AdOverlay.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/ads/AdShow.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/LabelCache.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SurfaceMapping.h"
 #include "engine/render/TextPainter.h"
 
-namespace engine::render {
+namespace engine::window {
+
+using namespace engine::render;
 
 namespace {
 
@@ -85,4 +87,4 @@ void AdOverlay::Tap(AdShow& show, Vector2 screenPoint) {
         show.Click();
 }
 
-}  // namespace engine::render
+}  // namespace engine::window

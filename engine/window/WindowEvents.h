@@ -8,7 +8,7 @@
 #include <functional>
 #include <utility>
 
-#include "engine/render/WindowLayout.h"
+#include "engine/window/WindowLayout.h"
 
 union SDL_Event;
 
@@ -18,7 +18,7 @@ namespace engine {
 class Application;
 }
 
-namespace engine::render {
+namespace engine::window {
 
 class WindowEvents {
 public:
@@ -45,4 +45,4 @@ private:
     LayoutSource layout_;
 };
 
-}  // namespace engine::render
+}  // namespace engine::window

@@ -1,4 +1,4 @@
-#include "engine/resources/SpriteSheets.h"
+#include "engine/render/SpriteSheets.h"
 
 #include <map>
 #include <nlohmann/json.hpp>

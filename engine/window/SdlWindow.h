@@ -11,12 +11,15 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/TextureCache.h"
-#include "engine/render/WindowLayout.h"
+#include "engine/window/WindowLayout.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 
-namespace engine::render {
+namespace engine::window {
+
+using render::DrawList;
+using render::TextureCache;
 
 struct WindowOptions {
     std::string title = "Tofflins";
@@ -64,4 +67,4 @@ private:
     bool software_ = false;
 };
 
-}  // namespace engine::render
+}  // namespace engine::window

@@ -1,4 +1,4 @@
-#include "engine/render/SdlWindow.h"
+#include "engine/window/SdlWindow.h"
 
 #include <SDL2/SDL.h>
 
@@ -9,7 +9,9 @@
 
 #include "engine/core/Log.h"
 
-namespace engine::render {
+namespace engine::window {
+
+using namespace engine::render;
 
 namespace {
 
@@ -169,4 +171,4 @@ void SdlWindow::KeepOnDisplay(int width, int height) {
     if (w != width || h != height) SDL_SetWindowSize(window_, w, h);
 }
 
-}  // namespace engine::render
+}  // namespace engine::window

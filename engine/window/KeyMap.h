@@ -3,7 +3,7 @@
 
 #include "engine/input/KeyCode.h"
 
-namespace engine::render {
+namespace engine::window {
 
 class KeyMap {
 public:
@@ -11,4 +11,4 @@ public:
     static KeyCode FromSdl(int sdlKey);
 };
 
-}  // namespace engine::render
+}  // namespace engine::window

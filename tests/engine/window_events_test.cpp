@@ -13,16 +13,16 @@
 
 #include "engine/ads/AdService.h"
 #include "engine/input/Input.h"
-#include "engine/render/AdOverlay.h"
-#include "engine/render/WindowEvents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/settings/Settings.h"
+#include "engine/window/AdOverlay.h"
+#include "engine/window/WindowEvents.h"
 #include "tests/support/AppFixture.h"
 
 namespace {
 
 using engine::Input;
-using engine::render::WindowEvents;
+using engine::window::WindowEvents;
 
 // Writes down what the app told its components.
 class AppStateProbe : public engine::Component {
@@ -65,7 +65,7 @@ protected:
     }
     void Handle(const SDL_Event& event) { window_->Handle(event); }
 
-    engine::render::ViewRect layout{0, 0, 540, 960};  // where the layout sits in the window
+    engine::window::ViewRect layout{0, 0, 540, 960};  // where the layout sits in the window
 
 private:
     std::unique_ptr<WindowEvents> window_;
@@ -131,7 +131,7 @@ TEST_F(WindowEventsTest, WhileAnAdIsOnScreenTapsGoToItsCloseButton) {
     EXPECT_FALSE(show->Closed());
     EXPECT_FALSE(Input::GetMouseButtonDown(0));  // the game did not see the press
 
-    engine::ui::Rect close = engine::render::AdOverlay::CloseButton();
+    engine::ui::Rect close = engine::window::AdOverlay::CloseButton();
     engine::Vector2 c = close.center();
     Handle(
         Button(SDL_MOUSEBUTTONDOWN, static_cast<int>(c.x / 2), static_cast<int>((1920 - c.y) / 2)));
@@ -145,8 +145,8 @@ TEST_F(WindowEventsTest, WhileAnAdIsOnScreenTapsGoToItsCloseButton) {
 // However the window is shaped, the portrait layout sits letterboxed in it, never
 // cut off; the mouse lands on the layout where the picture shows it.
 TEST(WindowLayoutTest, ThePortraitLayoutIsLetterboxedInAnyWindow) {
-    using engine::render::ViewRect;
-    using engine::render::WindowLayout;
+    using engine::window::ViewRect;
+    using engine::window::WindowLayout;
     struct Case {
         int width, height;
         ViewRect want;
@@ -166,7 +166,7 @@ TEST(WindowLayoutTest, ThePortraitLayoutIsLetterboxedInAnyWindow) {
 }
 
 TEST(WindowLayoutTest, AWindowIsNeverLargerThanTheDisplay) {
-    using engine::render::WindowLayout;
+    using engine::window::WindowLayout;
     struct Case {
         int width, height, areaWidth, areaHeight, wantWidth, wantHeight;
     };
@@ -186,7 +186,7 @@ TEST(WindowLayoutTest, AWindowIsNeverLargerThanTheDisplay) {
 
 TEST_F(WindowEventsTest, InALetterboxedWindowTheMouseLandsWhereTheLayoutShows) {
     // A 1280x720 window: the layout is 405 wide, 437 from the left edge.
-    layout = engine::render::WindowLayout::Letterbox(1280, 720, 1080, 1920);
+    layout = engine::window::WindowLayout::Letterbox(1280, 720, 1080, 1920);
     Handle(Button(SDL_MOUSEBUTTONDOWN, 437 + 405 / 2, 360));
     StepFrames(1);
     ASSERT_EQ(Input::touchCount(), 1);

@@ -3,7 +3,7 @@
 // rectangle of the layout's aspect that fits, centred, with bars around it;
 // and a window size that never exceeds the display.
 
-namespace engine::render {
+namespace engine::window {
 
 struct ViewRect {
     int x = 0, y = 0, width = 0, height = 0;
@@ -19,4 +19,4 @@ public:
     static void FitWithin(int& width, int& height, int areaWidth, int areaHeight);
 };
 
-}  // namespace engine::render
+}  // namespace engine::window

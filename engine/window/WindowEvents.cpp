@@ -1,14 +1,14 @@
-#include "engine/render/WindowEvents.h"
+#include "engine/window/WindowEvents.h"
 
 #include <SDL2/SDL.h>
 
 #include "engine/ads/AdService.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
-#include "engine/render/AdOverlay.h"
-#include "engine/render/KeyMap.h"
+#include "engine/window/AdOverlay.h"
+#include "engine/window/KeyMap.h"
 
-namespace engine::render {
+namespace engine::window {
 
 namespace {
 
@@ -134,4 +134,4 @@ void WindowEvents::HandleMouseButton(const SDL_Event& event, bool pressed) {
         Input::ReleaseMouseButton(button);
 }
 
-}  // namespace engine::render
+}  // namespace engine::window

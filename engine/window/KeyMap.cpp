@@ -1,10 +1,10 @@
-#include "engine/render/KeyMap.h"
+#include "engine/window/KeyMap.h"
 
 #include <SDL2/SDL_keycode.h>
 
 #include <unordered_map>
 
-namespace engine::render {
+namespace engine::window {
 
 namespace {
 
@@ -55,4 +55,4 @@ KeyCode KeyMap::FromSdl(int key) {
     return found == Named().end() ? KeyCode::None : found->second;
 }
 
-}  // namespace engine::render
+}  // namespace engine::window

@@ -1,9 +1,9 @@
-#include "engine/render/WindowLayout.h"
+#include "engine/window/WindowLayout.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace engine::render {
+namespace engine::window {
 
 ViewRect WindowLayout::Letterbox(int windowWidth, int windowHeight, int layoutWidth,
                                  int layoutHeight) {
@@ -32,4 +32,4 @@ void WindowLayout::FitWithin(int& width, int& height, int areaWidth, int areaHei
     height = std::clamp(static_cast<int>(std::lround(height * scale)), 1, areaHeight);
 }
 
-}  // namespace engine::render
+}  // namespace engine::window

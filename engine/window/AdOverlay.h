@@ -12,8 +12,13 @@ class AdShow;
 }
 
 namespace engine::render {
-
 class LabelCache;
+}
+
+namespace engine::window {
+
+using render::DrawList;
+using render::LabelCache;
 
 class AdOverlay {
 public:
@@ -25,4 +30,4 @@ public:
     static ui::Rect CloseButton();
 };
 
-}  // namespace engine::render
+}  // namespace engine::window
