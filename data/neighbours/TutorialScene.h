@@ -1,7 +1,7 @@
 #pragma once
 // The tutorial's runs; each has its own pending flag in the small-value store
-// ("mostrarTutorial" + member name). Kept here until the tutorial's own code
-// takes it over.
+// ("mostrarTutorial" + member name). It lives with the player data because the
+// small-value store keeps those flags.
 
 #include <array>
 #include <cstdint>
