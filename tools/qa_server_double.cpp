@@ -2,12 +2,14 @@
 // point a desktop build at it:
 //
 //   qa_server_double --claim 'gift={"success":1,"reply":"Enjoy!","game":"Tofflins","bundles":[]}' \
-//                    --cheat 'ñbrimfalloq={"Variables":[],"Methods":[]}'
+//                    --cheat 'ñbrimfalloq={"Variables":[],"Methods":[]}' \
+//                    --macro 'short=Wait 0.5\nWait 0.5\n'
 //   TOFFLINS_SETTING_qa__address=<printed address> \
 //   TOFFLINS_SETTING_rewardClaim__address=<printed address> tofflins
 //
-// It prints "QA server double at http://127.0.0.1:PORT" and then one line per
-// request it answers, and runs until it is interrupted.
+// It prints "Macro NAME is ID" for each stored macro ("\n" in its text is a
+// line break), "QA server double at http://127.0.0.1:PORT" and then one line
+// per request it answers, and runs until it is interrupted.
 
 #include <csignal>
 #include <cstring>
@@ -33,6 +35,12 @@ bool SplitPair(const std::string& text, std::string& key, std::string& value) {
     return true;
 }
 
+std::string WithLineBreaks(std::string text) {
+    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+        text.replace(at, 2, "\n");
+    return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,11 +54,14 @@ int main(int argc, char** argv) {
                 qa.AddClaimCode(key, value);
             else
                 qa.AddServerCheat(key, value);
+        } else if (option == "--macro" && i + 1 < argc && SplitPair(argv[++i], key, value)) {
+            int id = qa.AddMacro({0, key, "", "", "", "", WithLineBreaks(value)});
+            std::cout << "Macro " << key << " is " << id << std::endl;
         } else if (option == "--key" && i + 1 < argc) {
             qa.SetVerificationKey(argv[++i]);
         } else {
             std::cerr << "usage: qa_server_double [--claim CODE=JSON]... [--cheat CODE=JSON]... "
-                         "[--key SIXDIGITS]\n";
+                         "[--macro NAME=TEXT]... [--key SIXDIGITS]\n";
             return 2;
         }
     }

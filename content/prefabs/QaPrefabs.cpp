@@ -108,8 +108,10 @@ GameObject* BuildReplayOverlay(engine::Scene& scene, GameObject* rootCanvas) {
     view->descriptionFile = field(save, "MacroDescription", {-105, -45}, "description");
     view->uploadMacroButton = button(save, "UploadMacro", {140, 45}, "Upload");
     view->cancelMacroButton = button(save, "CancelMacro", {140, -45}, "Cancel");
-    view->macroId = field(overlay, "MacroId", {-105, -160}, "macro id");
-    view->downloadMacroButton = button(overlay, "DownloadMacro", {140, -160}, "Play");
+    GameObject* menu = UiParts::Box(scene, "MenuMacros", overlay, {0, -160}, {500, 100});
+    view->menuMacros = menu;
+    view->macroId = field(menu, "MacroId", {-105, 0}, "macro id");
+    view->downloadMacroButton = button(menu, "DownloadMacro", {140, 0}, "Play");
     overlay->SetActive(false);
     return overlay;
 }

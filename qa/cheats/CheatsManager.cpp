@@ -24,6 +24,7 @@
 #include "qa/cheats/CheatMethodInvoker.h"
 #include "qa/cheats/CheatsManagerState.h"
 #include "qa/cheats/CsvReader.h"
+#include "qa/cheats/LogText.h"
 #include "qa/cheats/QaAppInfo.h"
 
 namespace VarnoxFramework::Cheats {
@@ -169,7 +170,7 @@ const CheatsManager::CheatUses& CheatsManager::cheats() {
 void CheatsManager::RedeemJSONCheats(const std::string& json, const std::string& code) {
     auto document = engine::serial::FromJsonText<CheatDefinition::cheat>(json);
     if (!document) {
-        Log::Error("The server cheat " + code + " can't be read: " + json);
+        Log::Error("The server cheat " + code + " can't be read: " + LogText::Excerpt(json));
         return;
     }
     Log::Info("Success");

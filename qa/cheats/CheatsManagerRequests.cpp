@@ -17,6 +17,7 @@
 #include "framework/http/UrlOrigin.h"
 #include "qa/cheats/CheatsManager.h"
 #include "qa/cheats/CheatsManagerState.h"
+#include "qa/cheats/LogText.h"
 #include "qa/cheats/QaAppInfo.h"
 #include "qa/cheats/QaReplyAddress.h"
 
@@ -49,7 +50,8 @@ std::optional<T> ReadReply(const WebRequest& request) {
     std::string error;
     auto record = JsonReply::Read<T>(request.text(), &error);
     if (!record)
-        Log::Error("The QA server's reply can't be read (" + error + "): " + request.text());
+        Log::Error("The QA server's reply can't be read (" + error +
+                   "): " + LogText::Excerpt(request.text()));
     return record;
 }
 
@@ -59,7 +61,7 @@ void Guarded(const WebRequest& request, Handle handle) {
     try {
         handle();
     } catch (const std::exception& e) {
-        Log::Error(std::string(e.what()) + " " + request.text());
+        Log::Error(std::string(e.what()) + " " + LogText::Excerpt(request.text()));
     }
 }
 
@@ -86,7 +88,7 @@ void CheatsManager::SubscribeMe(const std::string& address, bool /*disableTokenC
     HttpRequestCore* http = HttpRequestCore::Instance();
     if (!http) return;
     std::string device = engine::DeviceInfo::Id();
-    Log::Info("DUI: " + device);
+    Log::Info("DUI: " + LogText::Shortened(device, 4));
     Log::Info("Device Description: " + DeviceDescription());
     engine::Resolution screen = engine::Screen::currentResolution();
     engine::WebForm form;

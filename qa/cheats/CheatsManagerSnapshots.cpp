@@ -8,6 +8,7 @@
 #include "engine/io/Files.h"
 #include "engine/platform/NativeToast.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "framework/save/SaveDocument.h"
 #include "framework/save/SaveManager.h"
 #include "framework/time/MorrinTime.h"
 #include "framework/time/NTimeManager.h"
@@ -214,6 +215,17 @@ void CheatsManager::RestoreSnapshot(const SnapShotDB::Record& record) {
         Log::Error(message);
         return;
     }
+    // Read and check the save before any key moves: a snapshot that can't be
+    // applied leaves the clock, the branch and the restore keys as they were.
+    auto json = record->GetJSON();
+    std::string error = "the file can't be read";
+    if (!json || !Quorlin::VarnoxFramework::SaveDocument::Read(*json, &error)) {
+        std::string message = "The snapshot " + record->name + " can't be restored (" + error +
+                              "); nothing is changed";
+        engine::NativeToast::ShowShort(message);
+        Log::Error(message);
+        return;
+    }
     StopSnapshotRoutine();
     Log::Info(record->Timestamp().ToString());
     std::string now = Quorlin::TimeManager::MorrinTime::Now().ToString();
@@ -247,8 +259,6 @@ void CheatsManager::RestoreSnapshot(const SnapShotDB::Record& record) {
     } else {
         currentBranchId(record->branch);
     }
-    auto json = record->GetJSON();
-    if (!json) return;
     if (backToPresent) db->RemoveSnapshot(record);
     ApplySnap(*json);
 }

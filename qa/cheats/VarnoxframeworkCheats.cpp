@@ -11,6 +11,7 @@
 #include "qa/cheats/CheatOrder.h"
 #include "qa/cheats/CheatSystemUtility.h"
 #include "qa/cheats/CheatsManager.h"
+#include "qa/cheats/LogText.h"
 #include "qa/cheats/QaAppInfo.h"
 #include "qa/console/PointerInput.h"
 #include "qa/redeem/HttpPasswordRequest.h"
@@ -85,8 +86,11 @@ void VarnoxframeworkCheats::VerifyUser(std::string key) {
         CheatsManager::VerifyMe(key);
         return;
     }
-    NativeToast::ShowShort("VerifyUser - Invalid key: " + key);
-    Log::Error("VerifyUser - Invalid key: " + key);
+    // Only its start: the toast goes to the log as well, and a near miss of a
+    // real key must not be readable there.
+    std::string shown = LogText::Shortened(key, 2);
+    NativeToast::ShowShort("VerifyUser - Invalid key: " + shown);
+    Log::Error("VerifyUser - Invalid key: " + shown);
 }
 
 void VarnoxframeworkCheats::DownloadSnapshot(std::string key) {

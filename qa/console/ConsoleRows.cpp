@@ -61,6 +61,24 @@ void ParameterUIElement::Initialize(const std::string& parameterType, const std:
     isBool = type == "Boolean";
     if (noBoolParameter) noBoolParameter->gameObject()->SetActive(!isBool);
     if (boolParameter) boolParameter->gameObject()->SetActive(isBool);
+    if (noBoolParameter && !isBool) {
+        using Content = engine::ui::InputField::ContentType;
+        struct Entry {
+            const char* type;
+            Content content;
+            const char* placeholder;
+        };
+        static constexpr Entry kEntries[] = {{"Int32", Content::IntegerNumber, "int"},
+                                             {"Double", Content::DecimalNumber, "double"},
+                                             {"Single", Content::DecimalNumber, "float"},
+                                             {"String", Content::Standard, "string"}};
+        for (const Entry& entry : kEntries) {
+            if (type != entry.type) continue;
+            noBoolParameter->contentType = entry.content;
+            if (auto* hint = dynamic_cast<engine::ui::Text*>(noBoolParameter->placeholder.get()))
+                hint->text = entry.placeholder;
+        }
+    }
     ResetValues();
 }
 

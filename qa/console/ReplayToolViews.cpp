@@ -60,15 +60,17 @@ void RecordInputsView::Awake() {
     });
     if (stopRectButton) stopRectButton->gameObject()->SetActive(false);
     if (saveReplay) saveReplay->SetActive(false);
+    // Heard while hidden too: the end of a playback brings the controls back
+    // even when it ends with the view hidden.
+    ReadReplayInputs::OnReading().Add(Lifetime(), [this](bool reading) { HandleUI(reading); });
 }
 
 void RecordInputsView::OnEnable() {
-    readingListener_ =
-        ReadReplayInputs::OnReading().Add(Lifetime(), [this](bool reading) { HandleUI(reading); });
-}
-
-void RecordInputsView::OnDisable() {
-    ReadReplayInputs::OnReading().Remove(readingListener_);
+    // Shown again from the console: the controls follow the player as it is now.
+    ReadReplayInputs* player = ReadReplayInputs::Instance();
+    bool reading = player && player->IsReading();
+    if (recUI) recUI->SetActive(!reading);
+    if (topMenu) topMenu->SetActive(!reading);
 }
 
 void RecordInputsView::Update() {
@@ -78,8 +80,12 @@ void RecordInputsView::Update() {
 }
 
 void RecordInputsView::HandleUI(bool isReading) {
-    if (saveReplay && isReading) saveReplay->SetActive(false);
-    if (recUI) recUI->SetActive(!isReading);
+    for (engine::GameObject* panel : {saveReplay.get(), recUI.get(), topMenu.get()})
+        if (panel) panel->SetActive(!isReading);
+    if (!isReading && hiddenForPlayback_) {
+        hiddenForPlayback_ = false;
+        gameObject()->SetActive(true);
+    }
 }
 
 void RecordInputsView::StartRecording() {
@@ -95,6 +101,7 @@ void RecordInputsView::StopRecording() {
 void RecordInputsView::ChangeButton() {
     isRecording = !isRecording;
     if (recButton) recButton->gameObject()->SetActive(!isRecording);
+    if (menuMacros) menuMacros->SetActive(!isRecording);
     if (stopRectButton) stopRectButton->gameObject()->SetActive(isRecording);
 }
 
@@ -131,7 +138,12 @@ void RecordInputsView::DownloadMacro() {
     CheatsManager::DownloadMacro(
         *id, [view = engine::Ref<RecordInputsView>(this)](const QaMacro& macro) {
             ReplaySystemCheats::GetMacro(macro);
-            if (view) view->gameObject()->SetActive(false);
+            // Out of the way while it plays; a macro that did not start leaves it shown.
+            ReadReplayInputs* player = ReadReplayInputs::Instance();
+            if (view && player && player->IsReading()) {
+                view->hiddenForPlayback_ = true;
+                view->gameObject()->SetActive(false);
+            }
         });
 }
 

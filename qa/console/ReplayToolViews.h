@@ -36,7 +36,11 @@ class RecordInputsView : public engine::Component {
     engine::Ref<engine::ui::InputField> descriptionFile;
     engine::Ref<engine::ui::Button> uploadMacroButton;
     engine::Ref<engine::ui::Button> cancelMacroButton;
+    // The macro menu (id and play), hidden while recording.
+    engine::Ref<engine::GameObject> menuMacros;
+    // The recording controls and the top menu, hidden while a macro plays.
     engine::Ref<engine::GameObject> recUI;
+    engine::Ref<engine::GameObject> topMenu;
     engine::Ref<engine::ui::InputField> macroId;
     engine::Ref<engine::ui::Button> downloadMacroButton;
     bool isRecording = false;
@@ -52,11 +56,12 @@ class RecordInputsView : public engine::Component {
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
 private:
-    engine::ListenerId readingListener_ = 0;
+    // Set while the view is hidden for a downloaded macro; it shows again
+    // when the playback ends.
+    bool hiddenForPlayback_ = false;
 };
 
 }  // namespace VarnoxFramework::Cheats

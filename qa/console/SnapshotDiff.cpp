@@ -38,10 +38,11 @@ std::vector<snapComparison> SnapshotDiff::Compare(const std::string& state1,
     auto first = Values(state1);
     auto second = Values(state2);
     std::vector<snapComparison> groups;
-    auto add = [&](const UserVariableBase& entry, std::string val1) {
+    auto add = [&](const UserVariableBase& entry, std::optional<std::string> val1) {
         auto id = entry.TryIdVariable();
         const auto* definition = id ? SaveManager::GetPersistentVariableBase(*id) : nullptr;
-        std::string collection = definition ? definition->NameCollection() : "";
+        if (!definition) return;  // not in the catalogue: nothing to name it by
+        std::string collection = definition->NameCollection();
         auto group = std::find_if(groups.begin(), groups.end(), [&](const snapComparison& g) {
             return g.collection == collection;
         });
@@ -49,15 +50,15 @@ std::vector<snapComparison> SnapshotDiff::Compare(const std::string& state1,
             groups.push_back({collection, {}});
             group = groups.end() - 1;
         }
-        group->variables.push_back({entry.idVariable, definition ? definition->NameVariable() : "",
-                                    std::move(val1), entry.value.value_or(""), "", true});
+        group->variables.push_back(
+            {entry.idVariable, definition->NameVariable(), std::move(val1), entry.value, {}, true});
     };
     for (const UserVariableBase& entry : second) {
         auto found = std::find_if(first.begin(), first.end(), [&](const UserVariableBase& e) {
             return e.idVariable == entry.idVariable;
         });
         if (found != first.end()) {
-            if (found->value != entry.value) add(entry, found->value.value_or(""));
+            if (found->value != entry.value) add(entry, found->value);
             continue;
         }
         auto id = entry.TryIdVariable();

@@ -2,6 +2,7 @@
 // The differences between two saves, grouped by collection, as the compact
 // JSON the snapshots tab copies to the clipboard ("[]" for identical saves).
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,11 @@ namespace VarnoxFramework::Cheats {
 struct varList {
     std::string idVar;
     std::string name;
-    std::string val1;
-    std::string val2;
-    std::string overValue;
+    // None is written as null: a value one side lacks, and the override that
+    // a comparison never sets.
+    std::optional<std::string> val1;
+    std::optional<std::string> val2;
+    std::optional<std::string> overValue;
     bool included = true;
 
     static constexpr auto Fields() {

@@ -13,6 +13,7 @@
 #include "framework/http/UrlOrigin.h"
 #include "qa/cheats/CheatDefinition.h"
 #include "qa/cheats/CheatsManager.h"
+#include "qa/cheats/LogText.h"
 #include "qa/cheats/QaAppInfo.h"
 #include "qa/cheats/QaReplyAddress.h"
 
@@ -135,7 +136,7 @@ void HttpPasswordRequest::OnSuccess(const Request& request, const std::string& c
     const std::string& text = request->text();
     std::string code = engine::TextCase::ToLowerInvariant(cheat);
     if (IsBlank(text)) {
-        Log::Info("Cheats server response invalid " + text);
+        Log::Info("Cheats server response invalid " + LogText::Excerpt(text));
         CallVarnoxCheat(code, parameters);
         return;
     }
@@ -146,7 +147,7 @@ void HttpPasswordRequest::OnSuccess(const Request& request, const std::string& c
     }
     auto reward = RewardResponseParser::ParseData(text);
     if (!reward) {
-        Log::Error("The reward reply can't be read: " + text);
+        Log::Error("The reward reply can't be read: " + LogText::Excerpt(text));
         return;
     }
     if (reward->bundles) {
@@ -185,20 +186,20 @@ void HttpPasswordRequest::OnSuccessNew(const Request& request, const std::string
     }
     auto reply = CheatDefinition::CheatResponseParser::ParseData(text);
     if (!reply) {
-        Log::Info("VarnoxCheats server response invalid " + text);
+        Log::Info("VarnoxCheats server response invalid " + LogText::Excerpt(text));
         OnFailCheat().Invoke(nullptr);
         return;
     }
     if (reply->success != 1) {
         OnFailCheat().Invoke(nullptr);
-        Log::Info("Error : " + text);
+        Log::Info("Error : " + LogText::Excerpt(text));
         return;
     }
     OnSuccessCheat().Invoke(nullptr);
     try {
         CheatsManager::RedeemJSONCheats(reply->bundle.json, cheat);
     } catch (const std::exception& e) {
-        Log::Error(std::string(e.what()) + " " + text);
+        Log::Error(std::string(e.what()) + " " + LogText::Excerpt(text));
     }
 }
 

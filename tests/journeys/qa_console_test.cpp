@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/io/Files.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/ui/Dropdown.h"
@@ -14,8 +15,12 @@
 #include "framework/time/NTimeManager.h"
 #include "qa/cheats/CheatsManager.h"
 #include "qa/console/CheatsController.h"
+#include "qa/console/ConsoleRows.h"
 #include "qa/console/SnapshotsSection.h"
+#include "qa/replay/ReadReplayInputs.h"
+#include "qa/replay/WriteReplayInputs.h"
 #include "tests/journeys/boot_fixture.h"
+#include "tests/support/QaServerDouble.h"
 
 namespace tofflins::test {
 namespace {
@@ -24,6 +29,9 @@ using Quorlin::TimeManager::NTimeManager;
 using Quorlin::VarnoxFramework::SaveManager;
 using VarnoxFramework::Cheats::CheatsController;
 using VarnoxFramework::Cheats::CheatsManager;
+using VarnoxFramework::Cheats::SnapshotCheatsUISection;
+using VarnoxFramework::Cheats::SnapshotUIElement;
+using VarnoxFramework::Cheats::TypeSH;
 
 constexpr const char* kFirstCost = "f32aed78-5f65-4688-86df-4d5c246f5218";  // CostoGato:0
 
@@ -60,6 +68,77 @@ protected:
         StepFrames(3);
     }
     std::string Result() const { return console->resultText->text; }
+
+    // The snapshots tab.
+    static SnapshotCheatsUISection* Snaps() {
+        engine::GameObject* tab = Find("Snapshots");
+        return tab ? tab->GetComponent<SnapshotCheatsUISection>() : nullptr;
+    }
+    // Takes a snapshot from the tab, a minute of game time after the last.
+    void TakeSnapshot() {
+        AdvanceDate(engine::TimeSpan::FromMinutes(1));
+        Tap("SnapshotNow");
+    }
+    // The rows as listed, top first.
+    static std::vector<SnapshotUIElement*> Rows() {
+        std::vector<SnapshotUIElement*> rows;
+        engine::Transform* list = Snaps()->snapshotsContent->transform();
+        for (int i = 0; i < list->childCount(); ++i) {
+            engine::GameObject* child = list->GetChild(i)->gameObject();
+            if (child->activeSelf()) rows.push_back(child->GetComponent<SnapshotUIElement>());
+        }
+        return rows;
+    }
+    static SnapshotUIElement* Row(const std::string& name) {
+        engine::GameObject* object = Find(name);
+        return object ? object->GetComponent<SnapshotUIElement>() : nullptr;
+    }
+    // Ticks or unticks a row's selection box.
+    void Tick(const std::string& name) {
+        SnapshotUIElement* row = Row(name);
+        ASSERT_NE(row, nullptr) << name;
+        TapObject(app(), row->selected->gameObject());
+        StepFrames(2);
+    }
+    static std::vector<std::string> Stored() {
+        std::vector<std::string> names;
+        for (const auto& record : CheatsManager::GetAllSnapShots()) names.push_back(record->name);
+        return names;
+    }
+    // The names in the index file as it is on disk.
+    std::vector<std::string> Indexed() {
+        std::vector<std::string> names;
+        auto text = engine::Files::ReadAll(dataDir() / "SHDB.txt");
+        if (!text) return names;
+        auto db = VarnoxFramework::Cheats::SnapShotDB::FromJson(*text);
+        if (!db) return names;
+        for (const auto& record : db->snapShot) names.push_back(record->name);
+        return names;
+    }
+    static std::string Message() {
+        return Find("Warning")
+            ->transform()
+            ->Find("Card/Message")
+            ->gameObject()
+            ->GetComponent<engine::ui::Text>()
+            ->text;
+    }
+    static std::string YesLabel() {
+        return Find("Warning")
+            ->transform()
+            ->Find("Card/Yes/Label")
+            ->gameObject()
+            ->GetComponent<engine::ui::Text>()
+            ->text;
+    }
+    // Which of the tab's actions are on the screen.
+    static std::string Offered() {
+        std::string shown;
+        for (const char* name : {"SnapshotNow", "RestorePresent", "Download", "Restore", "Delete",
+                                 "Compare", "Upload"})
+            if (Find(name)) shown += std::string(shown.empty() ? "" : " ") + name;
+        return shown;
+    }
     static int Cost() {
         return SaveManager::GetPersistentVariable<int>(*engine::Guid::TryParse(kFirstCost), -1);
     }
@@ -164,11 +243,309 @@ TEST_F(QaConsoleJourney, TheSnapshotsTabFiltersComparesAndRestores) {
     std::string diff = engine::Clipboard::GetText();
     EXPECT_NE(diff.find("\"collection\":\"CostoGato\""), std::string::npos) << diff;
     EXPECT_NE(diff.find("\"val2\":\"55\""), std::string::npos) << diff;
+    EXPECT_NE(diff.find("\"overValue\":null,\"included\":true"), std::string::npos) << diff;
     Tap("Yes");
     Type("Filter", "-0-1");  // the rows change; the selection stays
     Tap("Restore");
     StepUntil(BootDone, 10);
     EXPECT_EQ(Cost(), 0);
+}
+
+// What was ticked before the tab was left is forgotten when it shows again:
+// only the snapshot chosen afterwards is deleted.
+TEST_F(QaConsoleJourney, ShowingTheSnapshotsTabAgainEmptiesTheSelection) {
+    ShowTab(3);
+    TakeSnapshot();
+    TakeSnapshot();
+    ASSERT_EQ(Stored(), (std::vector<std::string>{"Snapshot-0-0", "Snapshot-0-1"}));
+    Tick("Snapshot-0-0");
+    EXPECT_EQ(Snaps()->selectedSnapshots.size(), 1u);
+    ShowTab(0);
+    ShowTab(3);
+    EXPECT_TRUE(Snaps()->selectedSnapshots.empty());
+    EXPECT_FALSE(Snaps()->LastPressed);
+    EXPECT_FALSE(Row("Snapshot-0-0")->selected->isOn());
+    EXPECT_EQ(Offered(), "SnapshotNow Download");
+
+    Tick("Snapshot-0-1");
+    Tap("Delete");
+    EXPECT_EQ(Stored(), (std::vector<std::string>{"Snapshot-0-0"}));
+    EXPECT_EQ(Indexed(), (std::vector<std::string>{"Snapshot-0-0"}));
+    EXPECT_TRUE(Find("Snapshot-0-0"));
+    EXPECT_FALSE(Find("Snapshot-0-1"));
+}
+
+// The actions shown follow how many snapshots are selected, and restore acts
+// on the one selected alone, also when it is left after a deselection.
+TEST_F(QaConsoleJourney, TheSnapshotActionsFollowTheSelection) {
+    ShowTab(3);
+    TakeSnapshot();
+    TakeSnapshot();
+    TakeSnapshot();
+    // One of them is on the server already: it can't be uploaded again.
+    CheatsManager::GetAllSnapShots()[2]->idServer = 41;
+    ShowTab(0);
+    ShowTab(3);
+    const struct {
+        const char* tick;
+        const char* offered;
+        size_t selected;
+    } steps[] = {
+        {nullptr, "SnapshotNow Download", 0},
+        {"Snapshot-0-0", "Restore Delete Compare Upload", 1},
+        {"Snapshot-0-1", "Delete Compare", 2},
+        {"Snapshot-0-2", "Delete", 3},
+        {"Snapshot-0-0", "Delete Compare", 2},
+        {"Snapshot-0-1", "Restore Delete Compare", 1},  // left: the one on the server
+        {"Snapshot-0-2", "SnapshotNow Download", 0},
+        {"Snapshot-0-1", "Restore Delete Compare Upload", 1},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.tick ? step.tick : "nothing");
+        if (step.tick) Tick(step.tick);
+        EXPECT_EQ(Offered(), step.offered);
+        EXPECT_EQ(Snaps()->selectedSnapshots.size(), step.selected);
+    }
+    // Opening a row selects it; opening it again closes and unselects it.
+    Tick("Snapshot-0-1");
+    EXPECT_EQ(Offered(), "SnapshotNow Download");
+    Tap("Snapshot-0-2");
+    EXPECT_TRUE(Row("Snapshot-0-2")->PanelShown());
+    EXPECT_EQ(Offered(), "Restore Delete Compare");
+    EXPECT_EQ(Snaps()->LastPressed->name, "Snapshot-0-2");
+    Tap("Snapshot-0-2");
+    EXPECT_FALSE(Row("Snapshot-0-2")->PanelShown());
+    EXPECT_EQ(Offered(), "SnapshotNow Download");
+}
+
+// Rows of every kind: label and colour, server id, author, OS and branch;
+// the count leaves important snapshots out; "Present" is offered only after
+// a first restore.
+TEST_F(QaConsoleJourney, SnapshotRowsShowTheirKindAndOrigin) {
+    ShowTab(3);
+    for (TypeSH kind : {TypeSH::time, TypeSH::trigger, TypeSH::demand}) {
+        AdvanceDate(engine::TimeSpan::FromMinutes(1));
+        CheatsManager::MakeSnapshot(kind);
+    }
+    engine::DateTime taken = NTimeManager::CurrentTime();
+    auto downloaded = VarnoxFramework::Cheats::SnapShot::FromFields(
+        taken, "Downloaded_1", TypeSH::online, "tester@tofflins.example", "", "", "From the server",
+        "a bug", true, "1.0", "Android", 77);
+    downloaded.branch = 3;
+    CheatsManager::ReciveSnapshot(SaveManager::MakeBackup(), downloaded);
+    auto imported = VarnoxFramework::Cheats::SnapShot::FromFields(
+        NTimeManager::CurrentTime(), "backup.txt", TypeSH::backup, "manual backup", "", "",
+        "backup.txt", "", false, "1.0", "???", -1);
+    CheatsManager::ReciveSnapshot(SaveManager::MakeBackup(), imported);
+    ShowTab(0);
+    ShowTab(3);
+
+    struct Expected {
+        const char* label;
+        engine::Color colour;
+    };
+    const Expected kinds[] = {{"Automatic", {0, 1, 1, 1}},
+                              {"Event", {1, 0, 0, 1}},
+                              {"Local", {0, 0, 0, 1}},
+                              {"Downloaded", {0, 1, 0, 1}},
+                              {"Imported", {1, 0, 1, 1}}};
+    auto rows = Rows();
+    ASSERT_EQ(rows.size(), 5u);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(kinds[i].label);
+        EXPECT_EQ(rows[i]->type->text, kinds[i].label);
+        EXPECT_EQ(rows[i]->type->color, kinds[i].colour);
+    }
+    SnapshotUIElement* online = rows[3];
+    EXPECT_EQ(online->title->text, "From the server");
+    EXPECT_EQ(online->idInServer->text, "77");
+    EXPECT_TRUE(online->InServer->enabled());
+    EXPECT_EQ(online->auhor->text, "tester@tofflins.example");
+    EXPECT_EQ(online->os->text, "Android");
+    EXPECT_EQ(online->branch->text, "3");
+    EXPECT_EQ(online->description->text, "a bug");
+    EXPECT_EQ(online->date->text, taken.ToString());
+    EXPECT_EQ(rows[0]->idInServer->text, "");
+    EXPECT_FALSE(rows[0]->InServer->enabled());
+    EXPECT_EQ(rows[0]->branch->text, "0");
+
+    // The downloaded snapshot is important: four of five are counted.
+    EXPECT_EQ(Snaps()->totalSnapshots->text, "Snapshots: 4");
+    TakeSnapshot();
+    EXPECT_EQ(Snaps()->totalSnapshots->text, "Snapshots: 5");
+    EXPECT_FALSE(Find("RestorePresent"));
+    engine::PlayerPrefs::SetString("SnapShotOriginal", rows[1]->snapShot->file);
+    EXPECT_FALSE(Find("RestorePresent"));  // read when the tab shows
+    ShowTab(0);
+    ShowTab(3);
+    EXPECT_TRUE(Find("RestorePresent"));
+}
+
+// The dialogs of downloading, against the local QA server.
+TEST_F(QaConsoleJourney, DownloadingShowsTheDialogTextsOfTheTab) {
+    QaServerDouble qa;
+    ASSERT_TRUE(qa.Start());
+    qa.UseAsServices();
+    int id = qa.AddSnapshot({0, "Saved on a phone", "crash after merge", "phone-1", "1.0",
+                             "2024-01-31 13:45:00.0000000", SaveManager::MakeBackup()});
+    ShowTab(3);
+    Type("DownloadId", std::to_string(id));
+    Tap("Download");
+    ASSERT_TRUE(StepUntil([] { return Message() != "Downloading..."; }, 10));
+    EXPECT_EQ(Message(), "The snapshot was downloaded successfully");
+    EXPECT_EQ(YesLabel(), "OK");
+    Tap("Yes");
+    ASSERT_EQ(Rows().size(), 1u);
+    std::string name = Rows()[0]->snapShot->name;
+    EXPECT_EQ(Rows()[0]->type->text, "Downloaded");
+    EXPECT_EQ(Rows()[0]->idInServer->text, std::to_string(id));
+
+    size_t requests = qa.Requests().size();
+    Tap("Download");  // the same id again
+    EXPECT_EQ(Message(),
+              "The snapshot " + std::to_string(id) + " already exist with the name " + name);
+    EXPECT_EQ(YesLabel(), "Ok");
+    EXPECT_EQ(qa.Requests().size(), requests);
+    Tap("Yes");
+
+    Type("DownloadId", "999");
+    Tap("Download");
+    ASSERT_TRUE(StepUntil([] { return Message() != "Downloading..."; }, 10));
+    EXPECT_EQ(Message(), "Failed to download snapshot");
+}
+
+// Newest first and back; the fold-outs hide their groups and turn their
+// arrows; a row renamed in its panel keeps the name in the index.
+TEST_F(QaConsoleJourney, SnapshotsSortFoldAndRename) {
+    ShowTab(3);
+    TakeSnapshot();
+    TakeSnapshot();
+    auto names = [] {
+        std::vector<std::string> listed;
+        for (SnapshotUIElement* row : Rows()) listed.push_back(row->title->text);
+        return listed;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Snapshot-0-0", "Snapshot-0-1"}));
+    auto arrow = [](const char* name) { return Find(name)->transform()->localScale.y; };
+    EXPECT_EQ(arrow("Sort"), -1);
+    Tap("Sort");
+    EXPECT_EQ(names(), (std::vector<std::string>{"Snapshot-0-1", "Snapshot-0-0"}));
+    EXPECT_EQ(arrow("Sort"), 1);
+    Tap("Sort");
+    EXPECT_EQ(names(), (std::vector<std::string>{"Snapshot-0-0", "Snapshot-0-1"}));
+
+    EXPECT_EQ(arrow("UnfoldFilters"), 1);
+    Tap("UnfoldFilters");
+    EXPECT_FALSE(Find("Checks"));
+    EXPECT_EQ(arrow("UnfoldFilters"), -1);
+    Tap("UnfoldFilters");
+    EXPECT_TRUE(Find("KindDemand"));
+    Tap("UnfoldSettings");  // the settings take the filters and the kinds with them
+    for (const char* hidden :
+         {"AutoSnapshots", "MaxSnapshotNumber", "FiltersSection", "Separator", "Checks"})
+        EXPECT_FALSE(Find(hidden)) << hidden;
+    EXPECT_EQ(arrow("UnfoldSettings"), -1);
+    Tap("UnfoldSettings");
+    for (const char* shown : {"AutoSnapshots", "MaxSnapshotNumber", "FiltersSection", "Separator"})
+        EXPECT_TRUE(Find(shown)) << shown;
+    EXPECT_FALSE(Find("Checks"));
+    Tap("UnfoldFilters");
+    ShowTab(0);
+    ShowTab(3);  // the fold-outs stay as they were
+    EXPECT_TRUE(Find("Checks"));
+    EXPECT_EQ(arrow("Sort"), -1);
+
+    Tap("Snapshot-0-1");
+    EXPECT_FALSE(Find("TitleEditor"));
+    Tap("Edit");
+    Type("TitleEditor", "Before the boss");
+    Type("DescriptionEditor", "level 3");
+    Tap("SaveName");
+    EXPECT_EQ(Stored(), (std::vector<std::string>{"Snapshot-0-0", "Before the boss"}));
+    EXPECT_EQ(Indexed(), (std::vector<std::string>{"Snapshot-0-0", "Before the boss"}));
+    EXPECT_EQ(CheatsManager::GetAllSnapShots()[1]->description, "level 3");
+    EXPECT_FALSE(Find("TitleEditor"));
+    Tap("Edit");
+    Type("TitleEditor", "never kept");
+    Tap("CancelName");
+    EXPECT_EQ(Row("Before the boss")->title->text, "Before the boss");
+    EXPECT_EQ(Stored()[1], "Before the boss");
+}
+
+// A macro downloaded from the QA server plays with the tool out of the way;
+// when it ends the tool is back with its recording controls and save panel,
+// and a new recording starts from it, with the macro menu hidden meanwhile.
+TEST_F(QaConsoleJourney, TheReplayToolIsUsableAgainAfterADownloadedMacro) {
+    QaServerDouble qa;
+    ASSERT_TRUE(qa.Start());
+    qa.UseAsServices();
+    int id = qa.AddMacro({0, "short", "", "phone-1", "1.0", "", "Wait 0.2\nWait 0.2\n"});
+    ShowTab(4);
+    Tap("ShowReplayUI");
+    ASSERT_TRUE(Find("ReplaySystemView"));
+    Type("MacroId", std::to_string(id));
+    Tap("DownloadMacro");
+    auto* player = Quorlin::VarnoxFramework::ReplayInputsSystem::ReadReplayInputs::Instance();
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return player->IsReading(); }, 10));
+    EXPECT_FALSE(Find("ReplaySystemView"));
+    ASSERT_TRUE(StepUntil([&] { return !player->IsReading(); }, 10));
+    StepFrames(1);
+    for (const char* shown : {"ReplaySystemView", "RecUI", "RecButton", "SaveReplay", "MenuMacros"})
+        EXPECT_TRUE(Find(shown)) << shown;
+
+    Tap("RecButton");
+    EXPECT_TRUE(Find("StopButton"));
+    EXPECT_FALSE(Find("RecButton"));
+    EXPECT_FALSE(Find("MenuMacros"));
+    EXPECT_FALSE(Find("SaveReplay"));
+    auto* recorder = Quorlin::VarnoxFramework::ReplayInputsSystem::WriteReplayInputs::Instance();
+    ASSERT_NE(recorder, nullptr);
+    EXPECT_TRUE(StepUntil([&] { return recorder->isWriting; }, 3));
+    Tap("StopButton");
+    EXPECT_TRUE(Find("MenuMacros"));
+    EXPECT_TRUE(Find("SaveReplay"));
+    EXPECT_FALSE(recorder->isWriting);
+}
+
+// A method's parameter editors show what they take and take only that.
+TEST_F(QaConsoleJourney, ParameterEditorsCarryTheirPlaceholderAndEntryType) {
+    ShowTab(1);
+    Tap("TestCheatsDefinition");
+    engine::GameObject* rowObject = Find("DoSomethingWithParametersA");
+    ASSERT_NE(rowObject, nullptr);
+    auto* row = rowObject->GetComponent<VarnoxFramework::Cheats::MethodUIElement>();
+    ASSERT_NE(row, nullptr);
+    using Content = engine::ui::InputField::ContentType;
+    const struct {
+        const char* type;
+        const char* placeholder;
+        Content content;
+        const char* text;
+    } cases[] = {{"Int32", "int", Content::IntegerNumber, "0"},
+                 {"Double", "double", Content::DecimalNumber, "0"},
+                 {"Single", "float", Content::DecimalNumber, "0"},
+                 {"String", "string", Content::Standard, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        engine::GameObject* editorObject = row->parameterTemplate(row->MethodsContainer.get());
+        auto* editor = editorObject->GetComponent<VarnoxFramework::Cheats::ParameterUIElement>();
+        editor->Initialize(c.type, "p");
+        auto* field = editor->noBoolParameter.get();
+        EXPECT_EQ(dynamic_cast<engine::ui::Text*>(field->placeholder.get())->text, c.placeholder);
+        EXPECT_EQ(field->contentType, c.content);
+        EXPECT_EQ(field->text(), c.text);
+    }
+    // The row's own editors, as the console made them.
+    ASSERT_EQ(row->Parameters.size(), 2u);
+    EXPECT_EQ(
+        dynamic_cast<engine::ui::Text*>(row->Parameters[0]->noBoolParameter->placeholder.get())
+            ->text,
+        "int");
+    EXPECT_EQ(
+        dynamic_cast<engine::ui::Text*>(row->Parameters[1]->noBoolParameter->placeholder.get())
+            ->text,
+        "string");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/io/Files.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/NativeToast.h"
@@ -37,6 +39,10 @@ const std::string kAddCoinsAndCall =
 std::string WithValue(std::string document, const std::string& value) {
     document.replace(document.find("%%V%%"), 5, value);
     return document;
+}
+
+tofflins::test::TestResponse TestResponseOf(std::string body) {
+    return tofflins::test::TestResponse(200, std::move(body), "text/html");
 }
 
 int Coins() {
@@ -111,18 +117,32 @@ TEST_F(CheatsManagerTest, SubscribeAndVerifySendTheirFieldsAndMarkTheDevice) {
     EXPECT_EQ(subscribe.Form("deviceUniqueIdentifier"), engine::DeviceInfo::Id());
     EXPECT_EQ(subscribe.Form("framerate"), "60");
     EXPECT_FALSE(CheatsManager::IsVerifiedTester());
+    // The log names the device by the start of its id only.
+    EXPECT_TRUE(Logged("DUI: " + engine::DeviceInfo::Id().substr(0, 4) + "\xE2\x80\xA6"));
+    EXPECT_FALSE(Logged(engine::DeviceInfo::Id()));
 
+    // A mistyped key is logged by its first two characters only.
     struct KeyCase {
         const char* key;
         bool sent;
+        const char* logged;
     };
-    for (KeyCase c : {KeyCase{"12345", false}, KeyCase{"12a456", false}, KeyCase{"012345", true}}) {
+    for (KeyCase c :
+         {KeyCase{"12345", false, "12\xE2\x80\xA6"}, KeyCase{"12a456", false, "12\xE2\x80\xA6"},
+          KeyCase{"\xC3\xB1"
+                  "3a",
+                  false,
+                  "\xC3\xB1"
+                  "3\xE2\x80\xA6"},
+          KeyCase{"012345", true, ""}}) {
         SCOPED_TRACE(c.key);
+        logs().Clear();
         size_t before = qa.Requests().size();
         VarnoxframeworkCheats::VerifyUser(c.key);
         StepAWhile(10);
         EXPECT_EQ(qa.Requests().size(), before + (c.sent ? 1 : 0));
-        EXPECT_EQ(Logged(std::string("VerifyUser - Invalid key: ") + c.key), !c.sent);
+        EXPECT_EQ(Logged(std::string("VerifyUser - Invalid key: ") + c.logged), !c.sent);
+        EXPECT_FALSE(Logged(c.key));
     }
     EXPECT_EQ(qa.LastRequest()->formFields,
               (Fields{{"deviceUniqueIdentifier", engine::DeviceInfo::Id()},
@@ -213,6 +233,32 @@ TEST_F(CheatsManagerTest, ARefusedOrUnreadableRedeemCountsNothing) {
         Redeem("addcoins");
         EXPECT_EQ(Coins(), 300);
         EXPECT_EQ(CheatsManager::GetCheatUses("addcoins"), 0);
+    }
+}
+
+// A huge reply that can't be read goes into the log as a bounded start and its
+// length, whichever request it answers.
+TEST_F(CheatsManagerTest, AnUnreadableReplyIsLoggedByItsStartAndLength) {
+    MakeVerifiedTester();
+    const std::string body = "<html>" + std::string(4 * 1024 * 1024 - 6, 'x');
+    const struct {
+        const char* name;
+        Endpoint endpoint;
+        std::function<void()> send;
+    } cases[] = {
+        {"subscribe", Endpoint::Devices, [] { VarnoxframeworkCheats::SubscribeUser("tester"); }},
+        {"download", Endpoint::DownloadSnapshot, [] { CheatsManager::DownloadSnapshot("123456"); }},
+        {"redeem", Endpoint::Redeem, [] { VarnoxframeworkCheats::RunCheat("addcoins", ""); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        logs().Clear();
+        qa.Script(c.endpoint, {TestResponseOf(body)});
+        c.send();
+        ASSERT_TRUE(StepUntilLogged("<html>xxx"));
+        EXPECT_TRUE(Logged("(" + std::to_string(body.size()) + " bytes)"));
+        for (const auto& entry : logs().Entries()) EXPECT_LT(entry.message.size(), 1024u);
+        qa.ClearScript(c.endpoint);
     }
 }
 

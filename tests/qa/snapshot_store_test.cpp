@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/core/TimeSpan.h"
 #include "engine/io/Files.h"
 #include "engine/platform/NativeDialog.h"
@@ -186,6 +188,50 @@ TEST_F(SnapshotStoreTest, RestoringASnapshotWithoutItsFileChangesNothing) {
         EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
     EXPECT_EQ(CheatsManager::currentBranchId(), 0);
     EXPECT_TRUE(manager->snapshotRoutineRunning());
+}
+
+// A save file that is there but can't be applied: first restores and later
+// ones alike leave the clock, the branch, the restore keys and the save as
+// they were, and the snapshot stays in the store.
+TEST_F(SnapshotStoreTest, RestoringASnapshotThatCantBeReadChangesNothing) {
+    const char* kKeys[] = {"SnapShotOriginal", "SnapShotRestores", "SnapShotDateTime",
+                           "SnapShotRealTime", "branchId",         "currBranchId"};
+    const struct {
+        const char* text;
+        bool afterAnotherRestore;
+    } cases[] = {{"not a save", false},    {"", false},          {"[{\"value\":\"1\"", false},
+                 {"{\"value\":1}", false}, {"not a save", true}, {"[{\"value\":\"1\"", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + (c.afterAnotherRestore ? " after a restore" : ""));
+        auto good = Take(5);
+        auto a = Take(6);
+        Take(7);
+        if (c.afterAnotherRestore) manager->RestoreSnapshot(good);
+        StepFrames(2);
+        SetCoins(42);
+        std::map<std::string, std::string> before;
+        for (const char* key : kKeys) before[key] = PlayerPrefs::GetString(key, "(none)");
+        for (const char* key : {"branchId", "currBranchId"})
+            before[key] = std::to_string(PlayerPrefs::GetInt(key, -1));
+        size_t count = CheatsManager::GetAllSnapShots().size();
+        engine::DateTime gameTime = NTimeManager::CurrentTime();
+
+        ASSERT_TRUE(Files::WriteAll(dataDir() / "SnapShots" / (a->file + ".txt"), c.text));
+        manager->RestoreSnapshot(a);
+        StepFrames(2);
+
+        EXPECT_EQ(Coins(), 42);
+        EXPECT_EQ(CheatsManager::GetAllSnapShots().size(), count);
+        for (const char* key :
+             {"SnapShotOriginal", "SnapShotRestores", "SnapShotDateTime", "SnapShotRealTime"})
+            EXPECT_EQ(PlayerPrefs::GetString(key, "(none)"), before[key]) << key;
+        for (const char* key : {"branchId", "currBranchId"})
+            EXPECT_EQ(std::to_string(PlayerPrefs::GetInt(key, -1)), before[key]) << key;
+        EXPECT_LT((NTimeManager::CurrentTime() - gameTime).Duration(),
+                  engine::TimeSpan::FromSeconds(5));
+        EXPECT_TRUE(Logged("The snapshot " + a->name + " can't be restored"));
+        if (!c.afterAnotherRestore) EXPECT_TRUE(manager->snapshotRoutineRunning());
+    }
 }
 
 TEST_F(SnapshotStoreTest, AutomaticSnapshotsFollowThePeriod) {

@@ -3,6 +3,8 @@
 // replay tool), with the row templates the tabs fill their lists from.
 // The console's texts are fixed English texts for testers.
 
+#include <algorithm>
+
 #include "content/prefabs/QaPrefabs.h"
 #include "content/prefabs/UiParts.h"
 #include "engine/anim/Animator.h"
@@ -42,6 +44,8 @@ const engine::Color kRow{0.26f, 0.28f, 0.35f, 1};
 const engine::Color kField{0.93f, 0.94f, 0.97f, 1};
 const engine::Color kAction{0.35f, 0.55f, 0.85f, 1};
 const engine::Color kText{0.95f, 0.95f, 0.97f, 1};
+// Behind a snapshot's kind label: mid grey, so every kind colour reads on it.
+const engine::Color kChip{0.6f, 0.62f, 0.66f, 1};
 
 engine::Scene& SceneOf(GameObject* object) {
     return *object->scene();
@@ -78,15 +82,47 @@ engine::ui::InputField* Field(GameObject* parent, const std::string& name, Vecto
 }
 
 engine::ui::Toggle* Check(GameObject* parent, const std::string& name, Vector2 at,
-                          const std::string& text) {
+                          const std::string& text, Vector2 size = {220, 80}) {
     engine::Scene& scene = SceneOf(parent);
-    GameObject* object = UiParts::Box(scene, name, parent, at, {220, 80});
+    GameObject* object = UiParts::Box(scene, name, parent, at, size);
     UiParts::Picture(object, kRow, true);
     auto* toggle = object->AddComponent<engine::ui::Toggle>();
-    GameObject* mark = UiParts::Box(scene, "Checkmark", object, {-80, 0}, {50, 50});
-    toggle->graphic = UiParts::Picture(mark, UiParts::kGold);
-    Text(object, "Label", {30, 0}, {150, 70}, text, 28);
+    float mark = std::min(50.0f, size.y - 20);
+    float left = -size.x / 2 + 10 + mark / 2;
+    GameObject* box = UiParts::Box(scene, "Checkmark", object, {left, 0}, {mark, mark});
+    toggle->graphic = UiParts::Picture(box, UiParts::kGold);
+    if (!text.empty()) {
+        float labelLeft = left + mark / 2 + 5;
+        float width = size.x / 2 - labelLeft - 5;
+        Text(object, "Label", {labelLeft + width / 2, 0}, {width, size.y - 10}, text,
+             size.y < 80 ? 24 : 28);
+    }
     return toggle;
+}
+
+// A tick box alone, its frame light so the mark shows on dark rows.
+engine::ui::Toggle* Tick(GameObject* parent, const std::string& name, Vector2 at) {
+    engine::Scene& scene = SceneOf(parent);
+    GameObject* object = UiParts::Box(scene, name, parent, at, {64, 64});
+    UiParts::Picture(object, kField, true);
+    auto* toggle = object->AddComponent<engine::ui::Toggle>();
+    GameObject* mark = UiParts::Box(scene, "Checkmark", object, {0, 0}, {40, 40});
+    toggle->graphic = UiParts::Picture(mark, kAction);
+    return toggle;
+}
+
+// A caption and the text it labels, side by side.
+engine::ui::Text* Captioned(GameObject* parent, const std::string& name, Vector2 at,
+                            const std::string& caption, float width) {
+    float captionWidth = 14.0f * static_cast<float>(caption.size()) + 10;
+    auto* label = Text(parent, name + "Caption", {at.x + captionWidth / 2, at.y},
+                       {captionWidth, 34}, caption, 20);
+    label->color = UiParts::kTrack;
+    label->alignment = engine::ui::TextAnchor::MiddleLeft;
+    auto* value = Text(parent, name, {at.x + captionWidth + (width - captionWidth) / 2, at.y},
+                       {width - captionWidth, 34}, "", 22);
+    value->alignment = engine::ui::TextAnchor::MiddleLeft;
+    return value;
 }
 
 // A list that stacks its rows from the top.
@@ -166,12 +202,37 @@ GameObject* VariableRow(GameObject* parent) {
 
 GameObject* SnapshotRow(GameObject* parent) {
     engine::Scene& scene = SceneOf(parent);
-    GameObject* object = UiParts::Box(scene, "SnapshotRow", parent, {0, 0}, {960, 110});
+    GameObject* object = UiParts::Box(scene, "SnapshotRow", parent, {0, 0}, {960, 220});
     auto* row = object->AddComponent<SnapshotUIElement>();
     row->select = UiParts::Button(object, kRow);
-    row->title = Text(object, "Title", {-120, 22}, {700, 50}, "", 32);
-    row->description = Text(object, "Description", {-120, -28}, {700, 40}, "", 22);
-    row->important = Check(object, "Important", {360, 0}, "keep");
+    row->selected = Tick(object, "Selected", {-430, 65});
+    row->title = Text(object, "Title", {-140, 70}, {520, 50}, "", 32);
+    row->title->alignment = engine::ui::TextAnchor::MiddleLeft;
+    GameObject* inServer = UiParts::Box(scene, "InServer", object, {135, 70}, {26, 26});
+    row->InServer = UiParts::Picture(inServer, UiParts::kGold);
+    GameObject* chip = UiParts::Box(scene, "Kind", object, {255, 70}, {190, 48});
+    UiParts::Picture(chip, kChip);
+    row->type = Text(chip, "Type", {0, 0}, {180, 44}, "", 26);
+    row->important = Check(object, "Important", {415, 70}, "keep", {110, 60});
+    row->date = Text(object, "Date", {-140, 25}, {520, 36}, "", 22);
+    row->date->alignment = engine::ui::TextAnchor::MiddleLeft;
+    row->description = Text(object, "Description", {250, 25}, {400, 36}, "", 22);
+    row->description->alignment = engine::ui::TextAnchor::MiddleLeft;
+    row->branch = Captioned(object, "Branch", {-390, -20}, "branch", 190);
+    row->idInServer = Captioned(object, "IdInServer", {-190, -20}, "server", 200);
+    row->auhor = Captioned(object, "Author", {20, -20}, "by", 250);
+    row->os = Captioned(object, "OS", {280, -20}, "OS", 180);
+
+    // The fold-out: rename and describe.
+    GameObject* panel = UiParts::Box(scene, "Panel", object, {30, -72}, {900, 70});
+    UiParts::Picture(panel, kConsole, true);
+    row->titleEditor = Field(panel, "TitleEditor", {-250, 0}, {380, 64}, "name");
+    row->descriptionEditor = Field(panel, "DescriptionEditor", {110, 0}, {320, 64}, "description");
+    row->Edit = Action(panel, "Edit", {340, 0}, {200, 64}, "Rename");
+    row->Save = Action(panel, "SaveName", {330, 0}, {100, 64}, "Save", UiParts::kGold);
+    row->Cancel = Action(panel, "CancelName", {410, 0}, {60, 64}, "x");
+    row->Panel = panel;
+    panel->SetActive(false);
     return object;
 }
 
@@ -222,21 +283,52 @@ void BuildVariablesTab(GameObject* tabs) {
 
 void BuildSnapshotsTab(GameObject* tabs) {
     GameObject* tab = Tab(tabs, "Snapshots");
+    engine::Scene& scene = SceneOf(tab);
     auto* snaps = tab->AddComponent<SnapshotCheatsUISection>();
     snaps->sectionName = "Snapshots";
-    snaps->snapshotNow = Action(tab, "SnapshotNow", {-360, 650}, {230, 90}, "Take");
-    snaps->load = Action(tab, "Restore", {-120, 650}, {230, 90}, "Restore");
-    snaps->deleteButton = Action(tab, "Delete", {120, 650}, {230, 90}, "Delete");
-    snaps->copyToClipboard = Action(tab, "Compare", {360, 650}, {230, 90}, "Compare");
-    snaps->upload = Action(tab, "Upload", {-360, 550}, {230, 90}, "Upload");
-    snaps->reset = Action(tab, "RestorePresent", {-120, 550}, {230, 90}, "Present");
-    snaps->downloadId = Field(tab, "DownloadId", {120, 550}, {230, 90}, "server id");
-    snaps->download = Action(tab, "Download", {360, 550}, {230, 90}, "Download");
-    snaps->filter = Field(tab, "Filter", {-240, 450}, {460, 80}, "name filter");
-    snaps->importantOnly = Check(tab, "ImportantOnly", {110, 450}, "important");
-    snaps->autoSnapshotTime = Field(tab, "AutoSnapshotTime", {290, 450}, {120, 80}, "s");
-    snaps->maxSnapshotsNumber = Field(tab, "MaxSnapshots", {420, 450}, {120, 80}, "max");
+    snaps->totalSnapshots = Text(tab, "Total", {-300, 730}, {400, 60}, "Snapshots: 0", 34);
+    Text(tab, "SortLabel", {140, 730}, {140, 60}, "order", 26);
+    snaps->sort = Action(tab, "Sort", {240, 730}, {70, 70}, "\xE2\x96\xB2");
+    Text(tab, "SettingsLabel", {370, 730}, {140, 60}, "settings", 26);
+    snaps->unfoldSettings = Action(tab, "UnfoldSettings", {470, 730}, {70, 70}, "\xE2\x96\xB2");
+
+    // Shown while nothing is selected.
+    GameObject* general = UiParts::Box(scene, "UploadButtons", tab, {0, 630}, {1000, 100});
+    snaps->snapshotNow = Action(general, "SnapshotNow", {-375, 0}, {230, 90}, "Take");
+    snaps->reset = Action(general, "RestorePresent", {-125, 0}, {230, 90}, "Present");
+    snaps->downloadId = Field(general, "DownloadId", {125, 0}, {230, 90}, "server id");
+    snaps->download = Action(general, "Download", {375, 0}, {230, 90}, "Download");
+    snaps->UploadButtons = general;
+    // Shown while a snapshot is selected.
+    GameObject* selected = UiParts::Box(scene, "ElementButtons", tab, {0, 630}, {1000, 100});
+    snaps->load = Action(selected, "Restore", {-375, 0}, {230, 90}, "Restore");
+    snaps->deleteButton = Action(selected, "Delete", {-125, 0}, {230, 90}, "Delete");
+    snaps->copyToClipboard = Action(selected, "Compare", {125, 0}, {230, 90}, "Compare");
+    snaps->upload = Action(selected, "Upload", {375, 0}, {230, 90}, "Upload");
+    snaps->ElementButtons = selected;
+    selected->SetActive(false);
+
+    // The settings fold-out and what follows it.
+    GameObject* period = UiParts::Box(scene, "AutoSnapshots", tab, {-250, 530}, {480, 80});
+    Text(period, "PeriodLabel", {-120, 0}, {230, 70}, "every (s)", 26);
+    snaps->autoSnapshotTime = Field(period, "AutoSnapshotTime", {120, 0}, {220, 76}, "s");
+    snaps->autoSnapshots = period;
+    GameObject* most = UiParts::Box(scene, "MaxSnapshotNumber", tab, {250, 530}, {480, 80});
+    Text(most, "MaxLabel", {-120, 0}, {230, 70}, "keep at most", 26);
+    snaps->maxSnapshotsNumber = Field(most, "MaxSnapshots", {120, 0}, {220, 76}, "max");
+    snaps->maxSnapshotNumber = most;
+    GameObject* filters = UiParts::Box(scene, "FiltersSection", tab, {0, 440}, {1000, 80});
+    snaps->filter = Field(filters, "Filter", {-260, 0}, {460, 76}, "name filter");
+    snaps->importantOnly = Check(filters, "ImportantOnly", {110, 0}, "important");
+    Text(filters, "KindsLabel", {330, 0}, {140, 60}, "kinds", 26);
+    snaps->unfoldFilters = Action(filters, "UnfoldFilters", {440, 0}, {70, 70}, "\xE2\x96\xB2");
+    snaps->filtersSection = filters;
+    GameObject* separator = UiParts::Box(scene, "Separator", tab, {0, 485}, {1000, 4});
+    UiParts::Picture(separator, kRow);
+    snaps->separatorsForSettings.push_back(separator);
+
     // One toggle per kind of snapshot, all shown at first.
+    GameObject* kindChecks = UiParts::Box(scene, "Checks", tab, {0, 350}, {1000, 80});
     const struct {
         const char* name;
         TypeSH kind;
@@ -246,17 +338,18 @@ void BuildSnapshotsTab(GameObject* tabs) {
                  {"Online", TypeSH::online},
                  {"Backup", TypeSH::backup}};
     for (size_t i = 0; i < std::size(kinds); ++i) {
-        auto* toggle = Check(tab, std::string("Kind") + kinds[i].name,
-                             {-400.0f + 200.0f * static_cast<float>(i), 360}, kinds[i].name);
+        auto* toggle = Check(kindChecks, std::string("Kind") + kinds[i].name,
+                             {-400.0f + 200.0f * static_cast<float>(i), 0},
+                             SnapshotUIElement::KindLabel(kinds[i].kind), {195, 80});
         toggle->SetIsOnWithoutNotify(true);
         TypeSH kind = kinds[i].kind;
         toggle->onValueChanged.AddListener(snaps->Lifetime(),
                                            [snaps, kind](bool on) { snaps->ToggleKind(kind, on); });
     }
-    snaps->snapshotsContent = List(tab, {0, -260}, {980, 1120});
+    snaps->checks = kindChecks;
+    snaps->snapshotsContent = List(tab, {0, -245}, {980, 1110});
     snaps->snapshotRowTemplate = SnapshotRow;
 
-    engine::Scene& scene = SceneOf(tab);
     GameObject* dialog = UiParts::Fill(scene, "Warning", tab);
     UiParts::Picture(dialog, UiParts::kShade, true);
     auto* warning = dialog->AddComponent<WarningLogic>();
