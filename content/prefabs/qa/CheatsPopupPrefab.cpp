@@ -81,21 +81,29 @@ engine::ui::InputField* Field(GameObject* parent, const std::string& name, Vecto
     return field;
 }
 
+// A toggle made under a shown parent is enabled before its mark is set: the
+// mark must show its state from the start.
+void ShowMark(engine::ui::Toggle* toggle) {
+    if (toggle->graphic) toggle->graphic->rendererAlpha = toggle->isOn() ? 1.0f : 0.0f;
+}
+
 engine::ui::Toggle* Check(GameObject* parent, const std::string& name, Vector2 at,
                           const std::string& text, Vector2 size = {220, 80}) {
     engine::Scene& scene = SceneOf(parent);
     GameObject* object = UiParts::Box(scene, name, parent, at, size);
     UiParts::Picture(object, kRow, true);
     auto* toggle = object->AddComponent<engine::ui::Toggle>();
-    float mark = std::min(50.0f, size.y - 20);
-    float left = -size.x / 2 + 10 + mark / 2;
+    bool small = size.x < 200;
+    float mark = std::min(small ? 36.0f : 50.0f, size.y - 20);
+    float left = -size.x / 2 + 8 + mark / 2;
     GameObject* box = UiParts::Box(scene, "Checkmark", object, {left, 0}, {mark, mark});
     toggle->graphic = UiParts::Picture(box, UiParts::kGold);
+    ShowMark(toggle);
     if (!text.empty()) {
-        float labelLeft = left + mark / 2 + 5;
-        float width = size.x / 2 - labelLeft - 5;
+        float labelLeft = left + mark / 2 + 4;
+        float width = size.x / 2 - labelLeft - 4;
         Text(object, "Label", {labelLeft + width / 2, 0}, {width, size.y - 10}, text,
-             size.y < 80 ? 24 : 28);
+             small ? 20 : 28);
     }
     return toggle;
 }
@@ -108,6 +116,7 @@ engine::ui::Toggle* Tick(GameObject* parent, const std::string& name, Vector2 at
     auto* toggle = object->AddComponent<engine::ui::Toggle>();
     GameObject* mark = UiParts::Box(scene, "Checkmark", object, {0, 0}, {40, 40});
     toggle->graphic = UiParts::Picture(mark, kAction);
+    ShowMark(toggle);
     return toggle;
 }
 
@@ -213,15 +222,25 @@ GameObject* SnapshotRow(GameObject* parent) {
     GameObject* chip = UiParts::Box(scene, "Kind", object, {255, 70}, {190, 48});
     UiParts::Picture(chip, kChip);
     row->type = Text(chip, "Type", {0, 0}, {180, 44}, "", 26);
-    row->important = Check(object, "Important", {415, 70}, "keep", {110, 60});
+    row->important = Check(object, "Important", {410, 70}, "keep", {120, 60});
+    // Darker than the row, so the box shows while it is off.
+    row->important->gameObject()->GetComponent<engine::ui::Image>()->color = kConsole;
     row->date = Text(object, "Date", {-140, 25}, {520, 36}, "", 22);
     row->date->alignment = engine::ui::TextAnchor::MiddleLeft;
     row->description = Text(object, "Description", {250, 25}, {400, 36}, "", 22);
     row->description->alignment = engine::ui::TextAnchor::MiddleLeft;
-    row->branch = Captioned(object, "Branch", {-390, -20}, "branch", 190);
-    row->idInServer = Captioned(object, "IdInServer", {-190, -20}, "server", 200);
-    row->auhor = Captioned(object, "Author", {20, -20}, "by", 250);
-    row->os = Captioned(object, "OS", {280, -20}, "OS", 180);
+    row->branch = Captioned(object, "Branch", {-440, -20}, "branch", 170);
+    row->idInServer = Captioned(object, "IdInServer", {-265, -20}, "server", 190);
+    row->auhor = Captioned(object, "Author", {-70, -20}, "by", 330);
+    row->os = Captioned(object, "OS", {265, -20}, "OS", 190);
+    // Names, addresses and notes come from anywhere: they shrink to fit.
+    for (engine::ui::Text* text :
+         {row->title.get(), row->date.get(), row->description.get(), row->type.get(),
+          row->branch.get(), row->idInServer.get(), row->auhor.get(), row->os.get()}) {
+        text->resizeTextForBestFit = true;
+        text->resizeTextMaxSize = text->fontSize;
+        text->resizeTextMinSize = 14;
+    }
 
     // The fold-out: rename and describe.
     GameObject* panel = UiParts::Box(scene, "Panel", object, {30, -72}, {900, 70});
