@@ -150,14 +150,8 @@ REPLAY_ACTION_STATE(FieldState);
 
 class WhileState : public IActionState {
 public:
-    Next Handle(ReadReplayInputs& player, const Words& words) override {
-        int repetitions = 0;
-        if (words.size() > 1) {
-            auto parsed = engine::NumberText::ParseInt32(words[1]);
-            if (!parsed) return Unreadable(words);
-            repetitions = *parsed;
-        }
-        player.EnterLoop(repetitions);
+    Next Handle(ReadReplayInputs& player, const Words&) override {
+        player.FindWhile();
         return Next::Continue;
     }
 };
@@ -165,8 +159,9 @@ REPLAY_ACTION_STATE(WhileState);
 
 class EndState : public IActionState {
 public:
+    // Met only line by line, without a block open: passed over.
     Next Handle(ReadReplayInputs& player, const Words&) override {
-        player.EndLoop();
+        player.Advance();
         return Next::Continue;
     }
 };

@@ -1,6 +1,7 @@
 #include "qa/replay/ReadReplayInputs.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
@@ -57,7 +58,7 @@ void ReadReplayInputs::StartReadingFile(const std::string& macro) {
     engine::NativeToast::ShowLong("Replay is playing");
     ++generation_;
     index = 0;
-    loops_.clear();
+    blocks_.Clear();
     isReadAllowed = true;
     macroToArray = MacroText::Lines(macro);
     OnReading().Invoke(true);
@@ -70,28 +71,12 @@ void ReadReplayInputs::StopReadingFile() {
     isReadAllowed = false;
     ++generation_;
     index = 0;
-    loops_.clear();
+    blocks_.Clear();
     OnReading().Invoke(false);
 }
 
-void ReadReplayInputs::EnterLoop(int repetitions) {
-    loops_.push_back({index + 1, std::max(0, repetitions)});
-    ++index;
-}
-
-void ReadReplayInputs::EndLoop() {
-    if (loops_.empty()) {
-        ++index;
-        return;
-    }
-    Loop& loop = loops_.back();
-    if (loop.remaining > 0) {
-        --loop.remaining;
-        index = loop.start;
-    } else {
-        loops_.pop_back();
-        ++index;
-    }
+void ReadReplayInputs::FindWhile() {
+    blocks_.Start(LoopBlocks::FindWhile(macroToArray, index));
 }
 
 std::function<void()> ReadReplayInputs::GoOn(bool advanceFirst) {
@@ -110,11 +95,16 @@ void ReadReplayInputs::ReadLineOrLoop() {
     reading_ = true;
     while (isReadAllowed) {
         pending_ = false;
-        if (index < 0 || index >= static_cast<int>(macroToArray.size())) {
+        std::optional<std::string> line;
+        if (blocks_.Active())
+            line = blocks_.ReadLoop();
+        else if (index >= 0 && index < static_cast<int>(macroToArray.size()))
+            line = macroToArray[static_cast<size_t>(index)];
+        if (!line) {
             StopReadingFile();
             break;
         }
-        auto words = MacroText::Words(macroToArray[static_cast<size_t>(index)]);
+        auto words = MacroText::Words(*line);
         if (words.empty()) {
             StopReadingFile();
             break;

@@ -1,9 +1,9 @@
 #pragma once
 // The macro player: reads a macro line by line and injects what each line
 // says (taps, swipes and pinches of two virtual fingers, waits, field text)
-// into the engine's input, so the UI reacts as to a finger. "While n" ...
-// "End" plays its lines n + 1 times; loops are kept on a stack, and the
-// player steps through lines in a loop, never by recursion.
+// into the engine's input, so the UI reacts as to a finger. From the first
+// "While" line on it plays the macro's blocks (LoopChunk.h). It steps
+// through lines in a loop, never by recursion.
 //
 // A wait or drag resumes playback through a continuation that carries the
 // run's generation, so one left over from a stopped run starts nothing.
@@ -18,6 +18,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "qa/replay/IActionState.h"
+#include "qa/replay/LoopChunk.h"
 
 namespace Quorlin::VarnoxFramework::ReplayInputsSystem {
 
@@ -38,8 +39,8 @@ class ReadReplayInputs : public engine::Component {
 
     // Used by the handlers.
     void Advance() { ++index; }
-    void EnterLoop(int repetitions);
-    void EndLoop();
+    // From the current "While" line on, the macro plays by its blocks.
+    void FindWhile();
     // Runs `then` after `seconds` of frame time, if this run is still playing.
     void WaitThen(double seconds, std::function<void()> then);
     // Runs `then` once the next frame's input has been taken in.
@@ -61,10 +62,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Loop {
-        int start;
-        int remaining;
-    };
     void ReadLineOrLoop();
     engine::Routine WaitRoutine(double seconds, std::function<void()> then);
     engine::Routine NextFrameRoutine(std::function<void()> then);
@@ -72,7 +69,7 @@ private:
                                 std::function<void()> then);
 
     std::map<std::string, std::unique_ptr<IActionState>> statesWithId_;
-    std::vector<Loop> loops_;
+    LoopBlocks blocks_;
     std::uint64_t generation_ = 0;
     bool reading_ = false;  // inside ReadLineOrLoop: continuations only queue
     bool pending_ = false;

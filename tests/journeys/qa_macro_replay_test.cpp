@@ -203,6 +203,8 @@ TEST_F(QaMacroJourney, TheMacroGrammarPlaysAsWritten) {
         {"lines after the last End play, trailing line feed and all",
          head + "While 1\n" + tap + "End\n" + tap, 3, nullptr},
         {"nested blocks multiply", head + "While 1\nWhile 1\n" + tap + "End\nEnd\n", 4, nullptr},
+        {"a While without End loops the rest", head + "While 2\n" + tap, 3, nullptr},
+        {"lines before the While play once", head + tap + "While 1\n" + tap + "End\n", 3, nullptr},
         {"an empty line ends playback", head + tap + "\n" + tap, 1, nullptr},
         {"an unknown keyword stops playback", head + "Jump 1 2\n" + tap, 0, "no macro keyword"},
         {"a tap that can't be read stops playback", head + "Tap here\n" + tap, 0, "can't be read"},
