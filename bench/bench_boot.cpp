@@ -162,7 +162,12 @@ void BM_EmptyAppSameFrames(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_EmptyAppSameFrames)->Arg(40)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+// A few iterations: each makes a whole app outside the timing, and the timed part is short.
+BENCHMARK(BM_EmptyAppSameFrames)
+    ->Arg(40)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(30);
 
 void IdleFrames(benchmark::State& state, int scene) {
     BenchApp app("idle");

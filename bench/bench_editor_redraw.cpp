@@ -31,11 +31,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/settings/Settings.h"
-#include "framework/boot/SplashScreenController.h"
-#include "framework/privacy/CCPA.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Texture2D.h"
+#include "framework/boot/SplashScreenController.h"
+#include "framework/privacy/CCPA.h"
 
 namespace {
 

@@ -514,8 +514,12 @@ def manifest_text(r, stored):
     for path, entry, _ in r.sprites:
         _, size, trim = stored[path]
         sprites[path] = dict(entry, size=size, **({"trim": trim} if trim else {}))
-    doc = {"sprites": sprites, "sheets": r.sheets}
-    return json.dumps(doc, indent=1, ensure_ascii=False) + "\n"
+    # One line a sprite and a sheet: the game reads the whole listing at start.
+    def block(items):
+        return ",\n".join(f"  {json.dumps(k)}: {json.dumps(v, ensure_ascii=False)}"
+                          for k, v in items.items())
+    return ('{\n "sprites": {\n' + block(sprites) + '\n },\n "sheets": {\n' + block(r.sheets) +
+            "\n }\n}\n")
 
 
 def rig_text():

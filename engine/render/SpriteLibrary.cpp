@@ -8,6 +8,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
@@ -26,7 +27,11 @@ using Json = nlohmann::ordered_json;
 // them again while someone does, so a scene's pictures go with the scene.
 struct LibraryState {
     bool manifestRead = false;
-    Json listed = Json::object();
+    // The listing by path (looked up on every load; the manifest's own object is
+    // searched in order) and the paths in the manifest's order.
+    std::unordered_map<std::string, Json> listed;
+    std::vector<std::string> order;
+    SpriteLibrary::SheetMap sheets;
     std::map<std::string, std::weak_ptr<ui::Sprite>, std::less<>> sprites;
     std::map<std::string, std::weak_ptr<ui::Texture2D>, std::less<>> textures;
     std::atomic<size_t> decoded = 0;
@@ -39,20 +44,46 @@ LibraryState& State() {
     return state;
 }
 
-const Json& Listed() {
+void ReadSheets(Json& sheets, SpriteLibrary::SheetMap& out) {
+    if (!sheets.is_object()) {
+        Log::Error("Sprite manifest: \"sheets\" is not an object; no sheets are listed");
+        return;
+    }
+    for (auto it = sheets.begin(); it != sheets.end(); ++it) {
+        std::vector<std::string> paths;
+        if (it.value().is_array())
+            for (const Json& p : it.value())
+                if (p.is_string()) paths.push_back(p.get<std::string>());
+        if (!it.value().is_array() || paths.size() != it.value().size())
+            Log::Error("Sprite sheet " + it.key() + ": needs an array of sprite paths");
+        out.emplace(it.key(), std::move(paths));
+    }
+}
+
+LibraryState& Manifest() {
     LibraryState& s = State();
-    if (s.manifestRead) return s.listed;
+    if (s.manifestRead) return s;
     s.manifestRead = true;
     std::optional<Json> manifest = Resources::LoadJson(SpriteLibrary::kManifestPath);
     if (!manifest) {
         Log::Warning("No sprite manifest at " + std::string(SpriteLibrary::kManifestPath));
-    } else if (!manifest->is_object() || !manifest->contains("sprites") ||
-               !(*manifest)["sprites"].is_object()) {
+        return s;
+    }
+    if (!manifest->is_object() || !manifest->contains("sprites") ||
+        !(*manifest)["sprites"].is_object()) {
         Log::Error("Sprite manifest has no \"sprites\" object; no sprites are listed");
     } else {
-        s.listed = (*manifest)["sprites"];
+        Json& sprites = (*manifest)["sprites"];
+        s.listed.reserve(sprites.size());
+        s.order.reserve(sprites.size());
+        for (auto it = sprites.begin(); it != sprites.end(); ++it) {
+            s.order.push_back(it.key());
+            s.listed.emplace(it.key(), std::move(it.value()));
+        }
     }
-    return s.listed;
+    if (manifest->is_object() && manifest->contains("sheets"))
+        ReadSheets((*manifest)["sheets"], s.sheets);
+    return s;
 }
 
 // Numbers of a member that must be an array of `count` numbers.
@@ -220,13 +251,11 @@ ui::SpritePtr Build(std::string_view path, const Json& entry) {
 }  // namespace
 
 bool SpriteLibrary::IsListed(std::string_view path) {
-    return Listed().contains(std::string(path));
+    return Manifest().listed.count(std::string(path)) > 0;
 }
 
 std::vector<std::string> SpriteLibrary::ListedPaths() {
-    std::vector<std::string> paths;
-    for (auto it = Listed().begin(); it != Listed().end(); ++it) paths.push_back(it.key());
-    return paths;
+    return Manifest().order;
 }
 
 ui::SpritePtr SpriteLibrary::Load(std::string_view path) {
@@ -234,15 +263,19 @@ ui::SpritePtr SpriteLibrary::Load(std::string_view path) {
     auto found = s.sprites.find(path);
     if (found != s.sprites.end())
         if (ui::SpritePtr held = found->second.lock()) return held;
-    const Json& listed = Listed();
+    const auto& listed = Manifest().listed;
     auto entry = listed.find(std::string(path));
     if (entry == listed.end()) return nullptr;
-    ui::SpritePtr sprite = Build(path, *entry);
+    ui::SpritePtr sprite = Build(path, entry->second);
     if (found != s.sprites.end())
         found->second = sprite;
     else
         s.sprites.emplace(std::string(path), sprite);
     return sprite;
+}
+
+const SpriteLibrary::SheetMap& SpriteLibrary::Sheets() {
+    return Manifest().sheets;
 }
 
 size_t SpriteLibrary::HeldCount() {
@@ -271,7 +304,9 @@ std::shared_ptr<ui::Texture2D> SpriteLibrary::TextureFromImage(const Image& pict
 void SpriteLibrary::Reset() {
     LibraryState& s = State();
     s.manifestRead = false;
-    s.listed = Json::object();
+    s.listed.clear();
+    s.order.clear();
+    s.sheets.clear();
     s.sprites.clear();
     s.textures.clear();
     s.decoded = 0;

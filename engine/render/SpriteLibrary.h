@@ -22,6 +22,7 @@
 // image showing it holds the same one); once nothing does, sprite and pixels
 // are let go, and a later load reads the picture again.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ public:
     static bool IsListed(std::string_view path);
     // Every listed path, in the manifest's order.
     static std::vector<std::string> ListedPaths();
+    // The manifest's "sheets": a sheet path to its sprite paths, in item order.
+    using SheetMap = std::map<std::string, std::vector<std::string>, std::less<>>;
+    static const SheetMap& Sheets();
     // A picture (rows from the top) as a texture the UI can draw.
     static std::shared_ptr<ui::Texture2D> TextureFromImage(const Image& picture, std::string name);
     // Sprites held by something at the moment.
