@@ -9,6 +9,14 @@ the character rig's geometry in content/resources/Sprites/Rig.json.
 Sheets (every sprite under a path, in item order) are listed in the
 manifest's "sheets" object: a sheet path maps to the sprite paths in order.
 
+Pictures are stored trimmed to their drawn pixels (and a transparent pixel
+round them, so smoothing at their edges samples what the whole picture
+would): the manifest keeps each picture's whole "size" and, for a trimmed
+one, "trim" [x, y, w, h], the stored part's place in it (y from the bottom).
+Every item of the character also gets a button picture
+("Sprites/Opciones/<name>"), its category's part of the layer at the size
+an option button shows it.
+
     /usr/bin/python3 tools/gen_sprites.py           rewrite the art
     /usr/bin/python3 tools/gen_sprites.py --check   exit 1 when the committed art is stale
                                                     (and warn of sprite paths the code names
@@ -103,6 +111,11 @@ class Registry:
     def sheet(self, path, paths):
         self.sheets[path] = list(paths)
 
+    def option(self, layer, category):
+        """The button picture of a character item, drawn from its layer."""
+        name = layer.rsplit("/", 1)[1]
+        return self.add("opciones", f"Sprites/Opciones/{name}", ("opcion", layer, category), 100)
+
 
 def build_registry():
     r = Registry()
@@ -114,10 +127,13 @@ def build_registry():
         free = [r.add("wear:" + c, f"Sprites/{c}/{c}_{i}", ("wear", c, i, False, False), ppu,
                       [0.5, 0.5]) for i in range(FREE[c])]
         r.sheet(f"Sprites/{c}/{c}", free)
+        bought = []
         if compra.get(c):
             bought = [r.add("wear:" + c, f"Sprites/{c}/{c}Compra_{i}", ("wear", c, i, True, False),
                             ppu, [0.5, 0.5]) for i in range(compra[c])]
             r.sheet(f"Sprites/{c}/{c}Compra", bought)
+        for layer in free + bought:
+            r.option(layer, c)
     for i in range(FREE["sueter"]):
         if i not in NO_SKIN_FREE:
             r.add("wear:sueter_1", f"Sprites/sueter/sueter_{i}_1", ("wear", "sueter", i, False, True),
@@ -422,12 +438,88 @@ def render(job):
     raise ValueError(f"no drawing for {job}")
 
 
-def manifest_text(r):
+# The option buttons' picture size (their longer side), as the editor shows them.
+OPTION_PIXELS = 150
+# A picture is stored trimmed when that keeps at most this share of its pixels.
+TRIM_WORTH = 0.9
+
+
+def render_option(args):
+    """An item's button picture: its category's part of the layer, at the button's size."""
+    import cairo
+    import io
+    png, category = args
+    pic = cairo.ImageSurface.create_from_png(io.BytesIO(png))
+    x, y, w, h = rig.anchors()["regions"][category]
+    k = pic.get_width() / rig.CANVAS[0]
+    scale = OPTION_PIXELS / (max(w, h) * k)
+    out = cairo.ImageSurface(cairo.FORMAT_ARGB32, max(1, round(w * k * scale)),
+                             max(1, round(h * k * scale)))
+    cr = cairo.Context(out)
+    cr.scale(scale, scale)
+    cr.set_source_surface(pic, -x * k, -y * k)
+    cr.get_source().set_filter(cairo.FILTER_GOOD)
+    cr.paint()
+    data = io.BytesIO()
+    out.write_to_png(data)
+    return data.getvalue()
+
+
+def drawn_box(surface):
+    """The smallest box (x, y from the top, w, h) holding every pixel not fully clear."""
+    w, h, stride = surface.get_width(), surface.get_height(), surface.get_stride()
+    data = bytes(surface.get_data())
+    alpha = 3 if sys.byteorder == "little" else 0
+    left, right, top, bottom = w, 0, None, None
+    for y in range(h):
+        row = data[y * stride + alpha:y * stride + w * 4:4]
+        if not row.strip(b"\0"):
+            continue
+        top = y if top is None else top
+        bottom = y + 1
+        left = min(left, len(row) - len(row.lstrip(b"\0")))
+        right = max(right, len(row.rstrip(b"\0")))
+    if top is None:
+        return None
+    return left, top, right - left, bottom - top
+
+
+def trimmed(args):
+    """(stored PNG, whole size, trim or None) of a picture."""
+    import cairo
+    import io
+    png, trimmable = args
+    pic = cairo.ImageSurface.create_from_png(io.BytesIO(png))
+    w, h = pic.get_width(), pic.get_height()
+    box = drawn_box(pic) if trimmable else None
+    if not box:
+        return png, [w, h], None
+    # One clear pixel kept round the drawn ones, where the picture has it.
+    x0, y0 = max(0, box[0] - 1), max(0, box[1] - 1)
+    x1, y1 = min(w, box[0] + box[2] + 1), min(h, box[1] + box[3] + 1)
+    if (x1 - x0) * (y1 - y0) > TRIM_WORTH * w * h:
+        return png, [w, h], None
+    out = cairo.ImageSurface(cairo.FORMAT_ARGB32, x1 - x0, y1 - y0)
+    cr = cairo.Context(out)
+    cr.set_source_surface(pic, -x0, -y0)
+    cr.set_operator(cairo.OPERATOR_SOURCE)
+    cr.paint()
+    data = io.BytesIO()
+    out.write_to_png(data)
+    return data.getvalue(), [w, h], [x0, h - y1, x1 - x0, y1 - y0]
+
+
+def manifest_text(r, stored):
     sprites = dict(KEPT)
     for path, entry, _ in r.sprites:
-        sprites[path] = entry
-    doc = {"sprites": sprites, "sheets": r.sheets}
-    return json.dumps(doc, indent=1, ensure_ascii=False) + "\n"
+        _, size, trim = stored[path]
+        sprites[path] = dict(entry, size=size, **({"trim": trim} if trim else {}))
+    # One line a sprite and a sheet: the game reads the whole listing at start.
+    def block(items):
+        return ",\n".join(f"  {json.dumps(k)}: {json.dumps(v, ensure_ascii=False)}"
+                          for k, v in items.items())
+    return ('{\n "sprites": {\n' + block(sprites) + '\n },\n "sheets": {\n' + block(r.sheets) +
+            "\n }\n}\n")
 
 
 def rig_text():
@@ -435,16 +527,25 @@ def rig_text():
 
 
 def draw_all(r):
-    jobs = [job for _, _, job in r.sprites]
+    """Every picture whole, and as stored: {path: png}, {path: (png, size, trim)}."""
+    layers = [(path, job) for path, _, job in r.sprites if job[0] != "opcion"]
+    options = [(path, job) for path, _, job in r.sprites if job[0] == "opcion"]
     with Pool(min(16, os.cpu_count() or 4)) as pool:
-        pictures = pool.map(render, jobs, chunksize=8)
-    return {path: png for (path, _, _), png in zip(r.sprites, pictures)}
+        drawn = pool.map(render, [job for _, job in layers], chunksize=8)
+        pictures = {path: png for (path, _), png in zip(layers, drawn)}
+        drawn = pool.map(render_option, [(pictures[job[1]], job[2]) for _, job in options],
+                         chunksize=8)
+        pictures.update({path: png for (path, _), png in zip(options, drawn)})
+        sliced = {path for path, entry, _ in r.sprites if "border" in entry}
+        paths = [path for path, _, _ in r.sprites]
+        stored = pool.map(trimmed, [(pictures[p], p not in sliced) for p in paths], chunksize=8)
+    return pictures, dict(zip(paths, stored))
 
 
-def generated_files(r, pictures):
-    files = {MANIFEST: manifest_text(r).encode(), RIG_FILE: rig_text().encode()}
+def generated_files(r, stored):
+    files = {MANIFEST: manifest_text(r, stored).encode(), RIG_FILE: rig_text().encode()}
     for path, entry, _ in r.sprites:
-        files[ROOT / entry["file"]] = pictures[path]
+        files[ROOT / entry["file"]] = stored[path][0]
     return files
 
 
@@ -665,8 +766,8 @@ def main():
     args = parser.parse_args()
 
     r = build_registry()
-    pictures = draw_all(r)
-    files = generated_files(r, pictures)
+    pictures, stored = draw_all(r)
+    files = generated_files(r, stored)
     if args.sheet:
         contact_sheet(r, pictures, Path(args.sheet))
         print(f"contact sheet: {args.sheet}")

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 
@@ -52,6 +53,18 @@ const Rig& TheRig() {
     return rig;
 }
 
+// The item's own button picture, drawn at the size buttons show it, when the art has one:
+// "Sprites/<categoria>/<name>" has "Sprites/Opciones/<name>".
+SpritePtr ButtonPicture(const SpritePtr& sprite, const std::string& categoria) {
+    if (!sprite) return nullptr;
+    std::string folder = "Sprites/" + categoria + "/";
+    if (!sprite->path.starts_with(folder)) return nullptr;
+    size_t slash = sprite->path.rfind('/');
+    std::string path = std::string(ItemFrame::kButtonPictures) + sprite->path.substr(slash + 1);
+    return engine::render::SpriteLibrary::IsListed(path) ? engine::render::SpriteLibrary::Load(path)
+                                                         : nullptr;
+}
+
 }  // namespace
 
 SpritePtr ItemFrame::Framed(const SpritePtr& sprite, const std::string& categoria) {
@@ -63,13 +76,19 @@ SpritePtr ItemFrame::Framed(const SpritePtr& sprite, const std::string& categori
     float aspect = sprite->rect.width / sprite->rect.height;
     if (std::abs(aspect - rig.width / rig.height) > 0.01f) return sprite;
 
-    // One view per picture, so every button showing the item holds the same sprite.
+    if (SpritePtr button = ButtonPicture(sprite, categoria)) return button;
+
+    // One view per picture while it is shown, so every button showing the item holds the
+    // same sprite; held by the buttons only, so it goes with them.
     static std::map<const engine::ui::Sprite*,
-                    std::pair<std::weak_ptr<engine::ui::Sprite>, SpritePtr>>
+                    std::pair<std::weak_ptr<engine::ui::Sprite>, std::weak_ptr<engine::ui::Sprite>>>
         views;
-    if (auto hit = views.find(sprite.get());
-        hit != views.end() && hit->second.first.lock() == sprite)
-        return hit->second.second;
+    if (auto hit = views.find(sprite.get()); hit != views.end()) {
+        SpritePtr view = hit->second.second.lock();
+        if (view && hit->second.first.lock() == sprite) return view;
+    }
+    if (views.size() > 4096)
+        std::erase_if(views, [](auto& v) { return v.second.second.expired(); });
 
     const Region& r = found->second;
     float sx = sprite->rect.width / rig.width, sy = sprite->rect.height / rig.height;
@@ -80,6 +99,7 @@ SpritePtr ItemFrame::Framed(const SpritePtr& sprite, const std::string& categori
     SpritePtr view =
         engine::ui::Sprite::Create(sprite->texture, part, {0.5f, 0.5f}, sprite->pixelsPerUnit);
     view->name = sprite->name;
+    view->textureOffset = sprite->textureOffset;
     views[sprite.get()] = {sprite, view};
     return view;
 }

@@ -30,7 +30,8 @@ struct Source {
     ui::Rect region;
 };
 
-Source FromTexture(const std::shared_ptr<ui::Texture2D>& shared, ui::Rect region) {
+Source FromTexture(const std::shared_ptr<ui::Texture2D>& shared, ui::Rect region,
+                   Vector2 offset = {0, 0}) {
     const ui::Texture2D& texture = *shared;
     Source s;
     s.patch.stamp = texture.stamp();
@@ -43,6 +44,8 @@ Source FromTexture(const std::shared_ptr<ui::Texture2D>& shared, ui::Rect region
                    ? region
                    : ui::Rect(0, 0, static_cast<float>(texture.width()),
                               static_cast<float>(texture.height()));
+    s.region.x -= offset.x;
+    s.region.y -= offset.y;
     return s;
 }
 
@@ -66,7 +69,8 @@ bool HasPixels(const std::shared_ptr<ui::Texture2D>& texture) {
 }
 
 Source SourceOf(const ui::Sprite& sprite, bool stretchesMiddle) {
-    if (HasPixels(sprite.texture)) return FromTexture(sprite.texture, sprite.rect);
+    if (HasPixels(sprite.texture))
+        return FromTexture(sprite.texture, sprite.rect, sprite.textureOffset);
     return FromPicture(
         PlaceholderArt::For(sprite.name, sprite.rect.width, sprite.rect.height, !stretchesMiddle));
 }
@@ -128,6 +132,7 @@ void GraphicPainter::PaintImage(const ui::Image& image, const LocalFrame& frame)
     bool stretchesMiddle =
         image.type == ui::Image::Type::Sliced || image.type == ui::Image::Type::Tiled;
     Source source = SourceOf(*sprite, stretchesMiddle);
+    // A trimmed picture's patches reach past its texture; the painter draws the part it holds.
     for (const ImagePatch& p : mesh.patches)
         raster_.Draw(frame.QuadOf(p.local.x, p.local.y, p.local.width, p.local.height),
                      Part(source, p.uv), color, shape);

@@ -138,16 +138,33 @@ bool Painter::CopyUpright(const Polygon& region, const QuadInverse& inverse,
     int x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
     int y0 = static_cast<int>(std::lround(std::min(a.y, b.y)));
     int y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
-    x0 = std::clamp(x0, 0, patch.width);
-    x1 = std::clamp(x1, 0, patch.width);
-    y0 = std::clamp(y0, 0, patch.height);
-    y1 = std::clamp(y1, 0, patch.height);
     if (x1 <= x0 || y1 <= y0) return false;
+    int keptX0 = std::clamp(x0, 0, patch.width), keptX1 = std::clamp(x1, 0, patch.width);
+    int keptY0 = std::clamp(y0, 0, patch.height), keptY1 = std::clamp(y1, 0, patch.height);
+    if (keptX1 <= keptX0 || keptY1 <= keptY0) return true;  // wholly past a trimmed texture
     DrawCopy copy;
-    copy.source = {x0, y0, x1 - x0, y1 - y0};
+    copy.source = {keptX0, keptY0, keptX1 - keptX0, keptY1 - keptY0};
     float x0e = PixelEdge(left), y0e = PixelEdge(top);
     copy.target = {x0e, y0e, PixelEdge(right) - x0e, PixelEdge(bottom) - y0e};
     if (copy.target.w <= 0 || copy.target.h <= 0) return true;  // covers no pixel centre
+    // A trimmed picture's texture is only part of what the quad spans: its share of the
+    // whole picture's target, unrounded, so every texel lands where the whole picture
+    // would have put it.
+    auto cut = [](float& start, float& size, int low, int high, int keptLow, int keptHigh,
+                  bool mirrored) {
+        if (keptLow == low && keptHigh == high) return;
+        float span = static_cast<float>(high - low);
+        float f0 = (keptLow - low) / span, f1 = (keptHigh - low) / span;
+        if (mirrored) {
+            float from = 1 - f1, to = 1 - f0;
+            f0 = from;
+            f1 = to;
+        }
+        start += f0 * size;
+        size *= f1 - f0;
+    };
+    cut(copy.target.x, copy.target.w, x0, x1, keptX0, keptX1, a.x > b.x);
+    cut(copy.target.y, copy.target.h, y0, y1, keptY0, keptY1, a.y > b.y);
     int flip = SDL_FLIP_NONE;
     if (a.x > b.x) flip |= SDL_FLIP_HORIZONTAL;
     if (a.y > b.y) flip |= SDL_FLIP_VERTICAL;
@@ -164,6 +181,22 @@ void Painter::DrawOnce(const Quad& quad, const TexturePatch& patch, Color tint,
     QuadInverse inverse(quad);
     DrawSource source{patch.rgba, patch.width, patch.height, !patch.rowsFromTop, patch.keep};
     if (regions.size() == 1 && CopyUpright(regions[0], inverse, patch, source, tint)) return;
+    // Texels past the texture (a trimmed picture): triangles over the part it holds.
+    float w = static_cast<float>(patch.width), h = static_cast<float>(patch.height);
+    TexturePatch kept = patch;
+    kept.x0 = std::clamp(patch.x0, 0.0f, w);
+    kept.x1 = std::clamp(patch.x1, 0.0f, w);
+    kept.y0 = std::clamp(patch.y0, 0.0f, h);
+    kept.y1 = std::clamp(patch.y1, 0.0f, h);
+    if (kept.x0 != patch.x0 || kept.x1 != patch.x1 || kept.y0 != patch.y0 || kept.y1 != patch.y1) {
+        if (kept.x0 == kept.x1 || kept.y0 == kept.y1 || patch.x0 == patch.x1 ||
+            patch.y0 == patch.y1)
+            return;
+        auto fx = [&](float t) { return (t - patch.x0) / (patch.x1 - patch.x0); };
+        auto fy = [&](float t) { return (t - patch.y0) / (patch.y1 - patch.y0); };
+        DrawOnce(quad.Sub(fx(kept.x0), fy(kept.y0), fx(kept.x1), fy(kept.y1)), kept, tint, shape);
+        return;
+    }
     AddFans(list_.Triangles(patch.stamp, patch.smooth, &source), regions, Bytes(tint), &inverse,
             &patch);
 }

@@ -1,10 +1,14 @@
 #include "engine/render/SpriteLibrary.h"
 
+#include <atomic>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
@@ -19,11 +23,18 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Sprites and textures are held by what shows them: the library only finds
+// them again while someone does, so a scene's pictures go with the scene.
 struct LibraryState {
     bool manifestRead = false;
-    Json listed = Json::object();
-    std::map<std::string, ui::SpritePtr, std::less<>> sprites;
-    std::map<std::string, std::shared_ptr<ui::Texture2D>, std::less<>> textures;
+    // The listing by path (looked up on every load; the manifest's own object is
+    // searched in order) and the paths in the manifest's order.
+    std::unordered_map<std::string, Json> listed;
+    std::vector<std::string> order;
+    SpriteLibrary::SheetMap sheets;
+    std::map<std::string, std::weak_ptr<ui::Sprite>, std::less<>> sprites;
+    std::map<std::string, std::weak_ptr<ui::Texture2D>, std::less<>> textures;
+    std::atomic<size_t> decoded = 0;
 };
 
 LibraryState& State() {
@@ -33,20 +44,46 @@ LibraryState& State() {
     return state;
 }
 
-const Json& Listed() {
+void ReadSheets(Json& sheets, SpriteLibrary::SheetMap& out) {
+    if (!sheets.is_object()) {
+        Log::Error("Sprite manifest: \"sheets\" is not an object; no sheets are listed");
+        return;
+    }
+    for (auto it = sheets.begin(); it != sheets.end(); ++it) {
+        std::vector<std::string> paths;
+        if (it.value().is_array())
+            for (const Json& p : it.value())
+                if (p.is_string()) paths.push_back(p.get<std::string>());
+        if (!it.value().is_array() || paths.size() != it.value().size())
+            Log::Error("Sprite sheet " + it.key() + ": needs an array of sprite paths");
+        out.emplace(it.key(), std::move(paths));
+    }
+}
+
+LibraryState& Manifest() {
     LibraryState& s = State();
-    if (s.manifestRead) return s.listed;
+    if (s.manifestRead) return s;
     s.manifestRead = true;
     std::optional<Json> manifest = Resources::LoadJson(SpriteLibrary::kManifestPath);
     if (!manifest) {
         Log::Warning("No sprite manifest at " + std::string(SpriteLibrary::kManifestPath));
-    } else if (!manifest->is_object() || !manifest->contains("sprites") ||
-               !(*manifest)["sprites"].is_object()) {
+        return s;
+    }
+    if (!manifest->is_object() || !manifest->contains("sprites") ||
+        !(*manifest)["sprites"].is_object()) {
         Log::Error("Sprite manifest has no \"sprites\" object; no sprites are listed");
     } else {
-        s.listed = (*manifest)["sprites"];
+        Json& sprites = (*manifest)["sprites"];
+        s.listed.reserve(sprites.size());
+        s.order.reserve(sprites.size());
+        for (auto it = sprites.begin(); it != sprites.end(); ++it) {
+            s.order.push_back(it.key());
+            s.listed.emplace(it.key(), std::move(it.value()));
+        }
     }
-    return s.listed;
+    if (manifest->is_object() && manifest->contains("sheets"))
+        ReadSheets((*manifest)["sheets"], s.sheets);
+    return s;
 }
 
 // Numbers of a member that must be an array of `count` numbers.
@@ -75,23 +112,92 @@ bool EndsWith(std::string_view text, std::string_view end) {
     return true;
 }
 
-std::shared_ptr<ui::Texture2D> LoadPicture(const std::string& file, std::string_view path) {
+// Width and height from a PNG's header, without decoding it.
+std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[24] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+    if (std::memcmp(head + 1, "PNG", 3) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    auto big = [&](int at) {
+        return static_cast<int>((uint32_t{head[at]} << 24) | (uint32_t{head[at + 1]} << 16) |
+                                (uint32_t{head[at + 2]} << 8) | uint32_t{head[at + 3]});
+    };
+    int w = big(16), h = big(20);
+    if (w <= 0 || h <= 0) return std::nullopt;
+    return std::make_pair(w, h);
+}
+
+// Reads and decodes a picture into rows from the bottom; false (logged) when it can't.
+bool DecodePicture(const std::filesystem::path& at, const std::string& file,
+                   const std::string& path, bool jpg, int width, int height,
+                   std::vector<unsigned char>& rgba) {
+    auto bytes = Files::ReadAll(at);
+    if (!bytes) {
+        Log::Warning("Sprite " + path + ": picture missing: " + file);
+        return false;
+    }
+    CodecResult<Image> decoded = jpg ? JpgCodec::Decode(*bytes) : PngCodec::Decode(*bytes);
+    if (!decoded) {
+        Log::Error("Sprite " + path + ": picture unreadable: " + file + ": " + decoded.error());
+        return false;
+    }
+    const Image& picture = decoded.value();
+    if (picture.width() != width || picture.height() != height) {
+        Log::Error("Sprite " + path + ": picture " + file + " is " +
+                   std::to_string(picture.width()) + " x " + std::to_string(picture.height()) +
+                   ", the manifest says " + std::to_string(width) + " x " + std::to_string(height));
+        return false;
+    }
+    size_t rowBytes = static_cast<size_t>(width) * 4;
+    rgba.resize(rowBytes * height);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(rgba.data() + static_cast<size_t>(height - 1 - y) * rowBytes, picture.Row(y),
+                    rowBytes);
+    ++State().decoded;
+    return true;
+}
+
+// The texture of a picture file, decoded the first time it is drawn or read. Its size
+// comes from the manifest (`size`, when given) or the file's header.
+std::shared_ptr<ui::Texture2D> LoadPicture(const std::string& file, std::string_view path,
+                                           std::optional<std::pair<int, int>> size) {
     LibraryState& s = State();
-    if (auto found = s.textures.find(file); found != s.textures.end()) return found->second;
-    std::shared_ptr<ui::Texture2D> texture;
+    if (auto found = s.textures.find(file); found != s.textures.end())
+        if (auto held = found->second.lock()) return held;
     bool jpg = EndsWith(file, ".jpg") || EndsWith(file, ".jpeg");
     if (!Resources::IsValidPath(file) || !(jpg || EndsWith(file, ".png"))) {
         Log::Error("Sprite " + std::string(path) + ": \"" + file +
                    "\" is not a PNG or JPG path under the content root");
-    } else if (auto bytes = Files::ReadAll(Resources::Root() / file); !bytes) {
+        return nullptr;
+    }
+    std::filesystem::path at = Resources::Root() / file;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(at, error)) {
         Log::Warning("Sprite " + std::string(path) + ": picture missing: " + file);
+        return nullptr;
+    }
+    if (!size && !jpg) size = PngSize(at);
+    std::shared_ptr<ui::Texture2D> texture;
+    if (size) {
+        texture = ui::Texture2D::Create(file, size->first, size->second);
+        texture->SetPixelLoader([at, file, path = std::string(path), jpg, w = size->first,
+                                 h = size->second](std::vector<unsigned char>& rgba) {
+            return DecodePicture(at, file, path, jpg, w, h, rgba);
+        });
     } else {
-        CodecResult<Image> decoded = jpg ? JpgCodec::Decode(*bytes) : PngCodec::Decode(*bytes);
-        if (decoded)
-            texture = SpriteLibrary::TextureFromImage(decoded.value(), file);
-        else
+        // No size known without decoding (a JPG): decoded now.
+        auto bytes = Files::ReadAll(at);
+        CodecResult<Image> decoded =
+            bytes ? (jpg ? JpgCodec::Decode(*bytes) : PngCodec::Decode(*bytes))
+                  : CodecResult<Image>::Fail("unreadable");
+        if (!decoded) {
             Log::Error("Sprite " + std::string(path) + ": picture unreadable: " + file + ": " +
                        decoded.error());
+            return nullptr;
+        }
+        texture = SpriteLibrary::TextureFromImage(decoded.value(), file);
+        ++s.decoded;
     }
     s.textures[file] = texture;
     return texture;
@@ -111,10 +217,23 @@ ui::SpritePtr Build(std::string_view path, const Json& entry) {
         Log::Error("Sprite " + std::string(path) + ": the listing is not an object");
         return sprite;
     }
-    if (auto size = Numbers(entry, "size", 2, path)) sprite->rect = {0, 0, (*size)[0], (*size)[1]};
+    auto size = Numbers(entry, "size", 2, path);
+    if (size) sprite->rect = {0, 0, (*size)[0], (*size)[1]};
+    auto trim = Numbers(entry, "trim", 4, path);
+    if (trim && (!size || (*trim)[2] <= 0 || (*trim)[3] <= 0)) {
+        Log::Error("Sprite " + std::string(path) + ": \"trim\" needs a \"size\" and a drawn area");
+        trim.reset();
+    }
     if (entry.contains("file") && entry["file"].is_string()) {
-        sprite->texture = LoadPicture(entry["file"].get<std::string>(), path);
-        if (sprite->texture)
+        std::optional<std::pair<int, int>> pixels;
+        if (trim)
+            pixels = {static_cast<int>((*trim)[2]), static_cast<int>((*trim)[3])};
+        else if (size)
+            pixels = {static_cast<int>((*size)[0]), static_cast<int>((*size)[1])};
+        sprite->texture = LoadPicture(entry["file"].get<std::string>(), path, pixels);
+        if (sprite->texture && trim)
+            sprite->textureOffset = {(*trim)[0], (*trim)[1]};
+        else if (sprite->texture)
             sprite->rect = {0, 0, static_cast<float>(sprite->texture->width()),
                             static_cast<float>(sprite->texture->height())};
     }
@@ -132,24 +251,41 @@ ui::SpritePtr Build(std::string_view path, const Json& entry) {
 }  // namespace
 
 bool SpriteLibrary::IsListed(std::string_view path) {
-    return Listed().contains(std::string(path));
+    return Manifest().listed.count(std::string(path)) > 0;
 }
 
 std::vector<std::string> SpriteLibrary::ListedPaths() {
-    std::vector<std::string> paths;
-    for (auto it = Listed().begin(); it != Listed().end(); ++it) paths.push_back(it.key());
-    return paths;
+    return Manifest().order;
 }
 
 ui::SpritePtr SpriteLibrary::Load(std::string_view path) {
     LibraryState& s = State();
-    if (auto found = s.sprites.find(path); found != s.sprites.end()) return found->second;
-    const Json& listed = Listed();
+    auto found = s.sprites.find(path);
+    if (found != s.sprites.end())
+        if (ui::SpritePtr held = found->second.lock()) return held;
+    const auto& listed = Manifest().listed;
     auto entry = listed.find(std::string(path));
     if (entry == listed.end()) return nullptr;
-    ui::SpritePtr sprite = Build(path, *entry);
-    s.sprites.emplace(std::string(path), sprite);
+    ui::SpritePtr sprite = Build(path, entry->second);
+    if (found != s.sprites.end())
+        found->second = sprite;
+    else
+        s.sprites.emplace(std::string(path), sprite);
     return sprite;
+}
+
+const SpriteLibrary::SheetMap& SpriteLibrary::Sheets() {
+    return Manifest().sheets;
+}
+
+size_t SpriteLibrary::HeldCount() {
+    size_t held = 0;
+    for (auto& [path, sprite] : State().sprites) held += sprite.expired() ? 0 : 1;
+    return held;
+}
+
+size_t SpriteLibrary::DecodedCount() {
+    return State().decoded;
 }
 
 std::shared_ptr<ui::Texture2D> SpriteLibrary::TextureFromImage(const Image& picture,
@@ -168,9 +304,12 @@ std::shared_ptr<ui::Texture2D> SpriteLibrary::TextureFromImage(const Image& pict
 void SpriteLibrary::Reset() {
     LibraryState& s = State();
     s.manifestRead = false;
-    s.listed = Json::object();
+    s.listed.clear();
+    s.order.clear();
+    s.sheets.clear();
     s.sprites.clear();
     s.textures.clear();
+    s.decoded = 0;
 }
 
 }  // namespace engine::render

@@ -34,6 +34,8 @@ SDL_Texture* TextureCache::Get(uint64_t stamp, const DrawSource& source) {
     }
     Entry entry;
     entry.lastFrame = frame_;
+    entry.owned = source.keep != nullptr;
+    entry.owner = source.keep;
     if (source.rgba && source.width > 0 && source.height > 0) {
         entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                           SDL_TEXTUREACCESS_STATIC, source.width, source.height);
@@ -73,7 +75,9 @@ bool TextureCache::Opaque(uint64_t stamp) const {
 void TextureCache::EndFrame() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         auto next = std::next(it);
-        if (frame_ - it->second.lastFrame >= kIdleFrames) Drop(it);
+        const Entry& entry = it->second;
+        if (frame_ - entry.lastFrame >= kIdleFrames || (entry.owned && entry.owner.expired()))
+            Drop(it);
         it = next;
     }
     if (bytes_ > kMaxBytes) {

@@ -2,11 +2,14 @@
 // The textures one SDL renderer draws with, uploaded once per stamp (a
 // sprite's pixels, a label's picture) and kept while they are drawn. Bounded:
 // a texture not drawn for kIdleFrames drawn frames is let go, and past
-// kMaxBytes the least recently drawn ones go first.
+// kMaxBytes the least recently drawn ones go first. A texture whose pixels'
+// owner is gone (a picture of a scene that has been unloaded) goes at the end
+// of the next drawn frame, since nothing can draw it again.
 
 #include <SDL2/SDL_render.h>
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/render/DrawList.h"
@@ -40,6 +43,8 @@ private:
         int64_t bytes = 0;
         uint64_t lastFrame = 0;
         bool opaque = false;
+        bool owned = false;  // made from pixels with an owner, watched through `owner`
+        std::weak_ptr<const void> owner;
     };
     void Drop(std::unordered_map<uint64_t, Entry>::iterator it);
 

@@ -30,10 +30,15 @@ public:
 
     std::string name;
     std::string path;           // resource path it was loaded from, when loaded
-    Rect rect;                  // pixels within the texture
+    Rect rect;                  // pixels of the picture, in the texture's pixel space
     Vector2 pivot{0.5f, 0.5f};  // fraction of the size
     float pixelsPerUnit = 100;
     SpriteBorder border;
+    // Where the texture's bottom-left pixel sits in rect's pixel space. A trimmed
+    // picture's texture holds only its drawn pixels: rect (the whole picture, so
+    // layers on a shared canvas keep stacking at one position) then reaches past
+    // the texture, and what lies outside it is transparent.
+    Vector2 textureOffset{0, 0};
     std::shared_ptr<Texture2D> texture;
 
     Vector2 size() const { return rect.size(); }

@@ -25,12 +25,35 @@ uint64_t Texture2D::NextStamp() {
     return next++;
 }
 
+void Texture2D::SetPixelLoader(PixelLoader loader) {
+    loader_ = std::move(loader);
+    hasLoader_ = static_cast<bool>(loader_);
+}
+
+bool Texture2D::pixelsPending() const {
+    return hasLoader_;
+}
+
+void Texture2D::LoadPending() const {
+    if (!hasLoader_) return;
+    // Once, even when two threads ask together (a prefetch and the painter).
+    std::call_once(loaded_, [this] {
+        std::vector<unsigned char> rgba;
+        if (loader_(rgba) && rgba.size() == static_cast<size_t>(width_) * height_ * 4)
+            pixels_ = std::move(rgba);
+        loader_ = nullptr;
+        hasLoader_ = false;
+    });
+}
+
 void Texture2D::AllocatePixels() {
+    LoadPending();
     stamp_ = NextStamp();
     pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
+    LoadPending();
     if (pixels_.empty() || width_ == 0 || height_ == 0) return {0, 0, 0, 0};
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
@@ -40,6 +63,7 @@ Color Texture2D::GetPixel(int x, int y) const {
 
 void Texture2D::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    LoadPending();
     if (pixels_.empty()) AllocatePixels();
     stamp_ = NextStamp();
     unsigned char* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];

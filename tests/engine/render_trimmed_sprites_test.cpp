@@ -1,0 +1,172 @@
+// Pictures held at the size they are drawn: a picture stored trimmed to its
+// drawn pixels ("trim" in the manifest) keeps its whole size and draws
+// exactly what the whole picture draws; pictures are decoded when first
+// drawn, not when loaded; and once nothing shows a sprite its pixels and
+// its texture go.
+
+#include <gtest/gtest.h>
+
+#include "engine/image/PngCodec.h"
+#include "engine/io/Files.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/TextureCache.h"
+#include "engine/resources/Resources.h"
+#include "tests/engine/render_fixture.h"
+
+namespace {
+
+using engine::Pixel;
+using engine::render::SpriteLibrary;
+
+// A 40x64 picture drawn in x 9..30, y 13..49 (rows from the top); the stored part keeps a
+// clear pixel round it: x 8..31, y 12..50, so 24 x 39 pixels whose bottom row is row 51
+// of 64, 13 rows above the bottom.
+constexpr int kW = 40, kH = 64;
+constexpr const char* kManifest = R"({"sprites": {
+  "Sprites/Test/Whole": {"file": "Sprites/Test/whole.png"},
+  "Sprites/Test/Trimmed": {"file": "Sprites/Test/trimmed.png", "size": [40, 64],
+                           "trim": [8, 13, 24, 39]},
+  "Sprites/Test/BadTrim": {"file": "Sprites/Test/trimmed.png", "trim": [8, 13, 24, 39]}
+}})";
+
+engine::Image WholePicture() {
+    engine::Image picture(kW, kH);
+    for (int y = 13; y < 50; ++y)
+        for (int x = 9; x < 31; ++x) {
+            // Colours and soft alpha that change every pixel, so any shift shows.
+            auto a = static_cast<uint8_t>(x == 9 || x == 30 || y == 13 || y == 49 ? 90 : 255);
+            picture.SetPixel(x, y,
+                             {static_cast<uint8_t>(x * 6), static_cast<uint8_t>(y * 4),
+                              static_cast<uint8_t>((x * y) % 256), a});
+        }
+    return picture;
+}
+
+engine::Image Part(const engine::Image& picture, int x0, int y0, int w, int h) {
+    engine::Image part(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) part.SetPixel(x, y, picture.GetPixel(x0 + x, y0 + y));
+    return part;
+}
+
+class RenderTrimmedSpritesTest : public tofflins::test::RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        auto folder = content_.path() / "Sprites" / "Test";
+        engine::Files::CreateDirectories(folder);
+        engine::Image whole = WholePicture();
+        engine::Files::WriteAll(folder / "whole.png", engine::PngCodec::Encode(whole).value());
+        engine::Files::WriteAll(folder / "trimmed.png",
+                                engine::PngCodec::Encode(Part(whole, 8, 12, 24, 39)).value());
+        engine::Files::WriteAll(content_.path() / "Sprites" / "manifest.json", kManifest);
+        engine::Resources::SetRoot(content_.path());
+        SpriteLibrary::Reset();
+    }
+    void TearDown() override {
+        engine::Resources::SetRoot({});
+        SpriteLibrary::Reset();
+        RenderFixture::TearDown();
+    }
+
+    static int Differences(const engine::Image& a, const engine::Image& b) {
+        int differ = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                differ += a.GetPixel(x, y) == b.GetPixel(x, y) ? 0 : 1;
+        return differ;
+    }
+
+    tofflins::test::TempDir content_;
+};
+
+TEST_F(RenderTrimmedSpritesTest, ATrimmedPictureDrawsExactlyAsTheWholeOne) {
+    struct Case {
+        const char* what;
+        engine::Vector2 center, size;
+        float scaleX;
+        bool preserveAspect;
+    };
+    // The fixture draws 4 canvas units a pixel: 160 x 256 units is the picture's own size.
+    const Case cases[] = {
+        {"at its size", {400, 800}, {160, 256}, 1, false},
+        {"at twice its size", {500, 900}, {320, 512}, 1, false},
+        {"mirrored", {400, 800}, {160, 256}, -1, false},
+        {"kept to its aspect in a wider box", {540, 800}, {480, 256}, 1, true},
+        {"at an odd place", {402, 806}, {160, 256}, 1, false},
+    };
+    auto* image = ImageBox("Layer", {0, 0}, {1, 1})->GetComponent<engine::ui::Image>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* rt = image->GetComponent<engine::ui::RectTransform>();
+        rt->SetAnchoredPosition(c.center);
+        rt->SetSizeDelta(c.size);
+        image->transform()->localScale = {c.scaleX, 1, 1};
+        image->preserveAspect = c.preserveAspect;
+        image->sprite = SpriteLibrary::Load("Sprites/Test/Whole");
+        engine::Image whole = Frame();
+        image->sprite = SpriteLibrary::Load("Sprites/Test/Trimmed");
+        engine::Image trimmed = Frame();
+        EXPECT_GT(LitPixels(whole, c.center, c.size), 100);
+        EXPECT_EQ(Differences(whole, trimmed), 0);
+    }
+}
+
+TEST_F(RenderTrimmedSpritesTest, ATrimmedSpriteKeepsItsWholeSizeAndAFaultyTrimIsSaid) {
+    auto trimmed = SpriteLibrary::Load("Sprites/Test/Trimmed");
+    ASSERT_TRUE(trimmed && trimmed->texture);
+    EXPECT_EQ(trimmed->rect, engine::ui::Rect(0, 0, kW, kH));
+    EXPECT_EQ(trimmed->textureOffset, engine::Vector2(8, 13));
+    EXPECT_EQ(trimmed->texture->width(), 24);
+    EXPECT_EQ(trimmed->texture->height(), 39);
+
+    // A trim without the whole size can't place the part: the file is then the whole picture.
+    auto bad = SpriteLibrary::Load("Sprites/Test/BadTrim");
+    EXPECT_TRUE(logs().ContainsSubstring("\"trim\" needs a \"size\""));
+    EXPECT_EQ(bad->rect, engine::ui::Rect(0, 0, 24, 39));
+}
+
+TEST_F(RenderTrimmedSpritesTest, PicturesAreDecodedWhenFirstDrawnAndOnce) {
+    auto sprite = SpriteLibrary::Load("Sprites/Test/Trimmed");
+    auto again = SpriteLibrary::Load("Sprites/Test/Whole");
+    EXPECT_EQ(SpriteLibrary::DecodedCount(), 0u);  // loaded, laid out, not yet shown
+    EXPECT_TRUE(sprite->texture->pixelsPending());
+
+    auto* image = ImageBox("Layer", {400, 800}, {160, 256})->GetComponent<engine::ui::Image>();
+    image->sprite = sprite;
+    Frame();
+    EXPECT_EQ(SpriteLibrary::DecodedCount(), 1u);
+    EXPECT_FALSE(sprite->texture->pixelsPending());
+    Frame();
+    EXPECT_EQ(SpriteLibrary::DecodedCount(), 1u);
+    // Read for its pixels: decoded then, the right way up.
+    EXPECT_EQ(again->texture->GetPixel(9, kH - 1 - 13).a, 90.0f / 255);
+    EXPECT_EQ(SpriteLibrary::DecodedCount(), 2u);
+}
+
+TEST_F(RenderTrimmedSpritesTest, WhatNothingShowsAnyMoreIsLetGoWithItsTexture) {
+    auto& textures = engine::render::OffscreenRenderer::Shared().textures();
+    Frame();
+    size_t before = textures.size();
+    engine::GameObject* layer = ImageBox("Layer", {400, 800}, {160, 256});
+    layer->GetComponent<engine::ui::Image>()->sprite = SpriteLibrary::Load("Sprites/Test/Trimmed");
+    Frame();
+    EXPECT_EQ(SpriteLibrary::HeldCount(), 1u);
+    EXPECT_EQ(textures.size(), before + 1);
+    std::weak_ptr<engine::ui::Texture2D> pixels =
+        layer->GetComponent<engine::ui::Image>()->sprite->texture;
+
+    engine::Object::Destroy(layer);  // as a scene's objects go with it
+    Frame();
+    Frame();
+    EXPECT_EQ(SpriteLibrary::HeldCount(), 0u);
+    EXPECT_TRUE(pixels.expired());
+    EXPECT_EQ(textures.size(), before);
+
+    // Shown again: read afresh.
+    auto back = SpriteLibrary::Load("Sprites/Test/Trimmed");
+    EXPECT_TRUE(back->texture->pixelsPending());
+}
+
+}  // namespace
