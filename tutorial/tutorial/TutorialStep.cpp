@@ -1,6 +1,9 @@
 #include "tutorial/tutorial/TutorialStep.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "services/audio/AudioManager.h"
 #include "services/localisation/IDIOMA.h"
 #include "services/widgets/UIControllerPanelWarning.h"
@@ -37,8 +40,22 @@ void TutorialStep::NotifyOfStepCompleted() {
     OnCompletingStep.Invoke();
 }
 
+// The text box goes high when the target lies in the bottom quarter of the
+// screen, low otherwise, so it never covers what the player is asked to tap.
 void TutorialStep::ShowText() {
-    if (TutorialText* texts = TutorialText::Instance()) texts->ShowText(index);
+    TutorialText* texts = TutorialText::Instance();
+    if (!texts) return;
+    auto* rect = areaToSelect ? engine::ui::RectTransform::Of(areaToSelect.get()) : nullptr;
+    engine::Camera* camera = engine::Camera::main();
+    if (!rect || !camera) {
+        texts->ShowText(index);
+        return;
+    }
+    engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    float centre = 0.5f * (camera->WorldToScreenPoint(corners[0]).y +
+                           camera->WorldToScreenPoint(corners[1]).y);
+    texts->ChangePosMyText(centre < 0.25f * static_cast<float>(engine::Screen::height()), index);
 }
 
 TypeOfSelection TutorialStep::GetTypeOfSelection(engine::GameObject* object) {
