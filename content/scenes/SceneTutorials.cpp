@@ -98,9 +98,8 @@ void AddDressUpTutorial(engine::Scene& scene) {
         Parts::WaitUntil(run, Parts::Shown(shop)),
         Parts::Area(shopItems, "_"),
         Parts::WaitUntil(run, Parts::Shown(bought)),
-        Parts::WaitUntil(run, [closed = Parts::Hidden(shop), reward = Parts::Hidden(bought)] {
-            return closed() && reward();
-        }),
+        Parts::WaitUntil(run, [closed = Parts::Hidden(shop),
+                               reward = Parts::Hidden(bought)] { return closed() && reward(); }),
         Parts::Talk(),
         Parts::WaitUntil(run, Parts::Shown(name)),
         Parts::PointThrough(confirm),

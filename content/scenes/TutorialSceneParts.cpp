@@ -16,10 +16,10 @@
 #include "tutorial/tutorial/CutoutMaskUI.h"
 #include "tutorial/tutorial/LastStep.h"
 #include "tutorial/tutorial/TalkingPetController.h"
+#include "tutorial/tutorial/TutorialActionTrigger.h"
 #include "tutorial/tutorial/TutorialCursor.h"
 #include "tutorial/tutorial/TutorialImage.h"
 #include "tutorial/tutorial/TutorialManager.h"
-#include "tutorial/tutorial/TutorialActionTrigger.h"
 #include "tutorial/tutorial/TutorialReleaseCatcher.h"
 #include "tutorial/tutorial/TutorialText.h"
 

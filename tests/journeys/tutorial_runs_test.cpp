@@ -235,7 +235,11 @@ TEST_F(TutorialRunsJourney, BubbleAndMergeRunsPlayOnce) {
     } cases[] = {
         // The game is let go at the fourth step; the player's tap starts it.
         {content::scenes::kGameplayLoopScene,
-         {{3, [&] { TapAt(app(), {540, 900}); StepSeconds(0.5); }}}},
+         {{3,
+           [&] {
+               TapAt(app(), {540, 900});
+               StepSeconds(0.5);
+           }}}},
         {content::scenes::kMergeGameScene, {}},
     };
     for (const Case& c : cases) {
