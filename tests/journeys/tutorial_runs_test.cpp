@@ -3,6 +3,7 @@
 // the hole and hand over the control each step names, locked tools that only
 // warn, the mascot typing its lines, and every run remembered.
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -87,6 +88,17 @@ protected:
     // What the player does at a silent step, by its position in the run.
     using SilentMoves = std::map<int, std::function<void()>>;
 
+    // The caption's middle lies outside what the step points at.
+    static void ExpectClearOf(engine::GameObject* box, engine::GameObject* target) {
+        ASSERT_NE(box, nullptr);
+        engine::Vector2 middle = ScreenCenterOf(box);
+        engine::Vector2 centre = ScreenCenterOf(target);
+        engine::Vector2 half = engine::ui::RectTransform::Of(target)->size() / 2;
+        bool inside =
+            std::abs(middle.x - centre.x) < half.x && std::abs(middle.y - centre.y) < half.y;
+        EXPECT_FALSE(inside) << "the caption covers " << target->name;
+    }
+
     // Plays the current step as a player following the tutorial would, and
     // checks what the step says: the mascot its line, a pointing step its caption.
     void PlayStep(TutorialManager* manager, const SilentMoves& moves) {
@@ -111,6 +123,7 @@ protected:
                 StepSeconds(1.2);  // the hole settles
                 ExpectPointerOn(target, !record.hideHand);
                 EXPECT_EQ(TextOf("TutorialTextBox/Text"), line) << "caption at " << position;
+                ExpectClearOf(Find("TutorialTextBox"), target);
                 if (!record.triggeredText.empty()) {
                     engine::GameObject* item = FirstActiveUnder(target, record.triggeredText);
                     ASSERT_NE(item, nullptr)

@@ -2,8 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
-#include "engine/scene/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "services/audio/AudioManager.h"
 #include "services/localisation/IDIOMA.h"
 #include "services/widgets/UIControllerPanelWarning.h"
@@ -46,16 +47,21 @@ void TutorialStep::ShowText() {
     TutorialText* texts = TutorialText::Instance();
     if (!texts) return;
     auto* rect = areaToSelect ? engine::ui::RectTransform::Of(areaToSelect.get()) : nullptr;
-    engine::Camera* camera = engine::Camera::main();
-    if (!rect || !camera) {
+    if (!rect) {
         texts->ShowText(index);
         return;
     }
-    engine::Vector3 corners[4];
-    rect->GetWorldCorners(corners);
-    float centre = 0.5f * (camera->WorldToScreenPoint(corners[0]).y +
-                           camera->WorldToScreenPoint(corners[1]).y);
-    texts->ChangePosMyText(centre < 0.25f * static_cast<float>(engine::Screen::height()), index);
+    const engine::Camera* camera = nullptr;
+    for (engine::Transform* t = rect->transform(); t; t = t->parent()) {
+        if (auto* canvas = t->gameObject()->GetComponent<engine::ui::Canvas>()) {
+            camera = canvas->eventCamera();
+            break;
+        }
+    }
+    auto corners = rect->GetWorldCorners();
+    engine::Vector2 centre =
+        engine::ui::RectTransformUtility::WorldToScreenPoint(camera, (corners[0] + corners[2]) / 2);
+    texts->ChangePosMyText(centre.y < 0.25f * static_cast<float>(engine::Screen::height()), index);
 }
 
 TypeOfSelection TutorialStep::GetTypeOfSelection(engine::GameObject* object) {
