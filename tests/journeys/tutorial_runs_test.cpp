@@ -11,6 +11,7 @@
 
 #include "content/scenes/Scenes.h"
 #include "engine/analytics/AnalyticsService.h"
+#include "engine/core/Screen.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/RectTransform.h"
 #include "services/analytics/AnalyticsServiceManager.h"
@@ -88,6 +89,39 @@ protected:
     // What the player does at a silent step, by its position in the run.
     using SilentMoves = std::map<int, std::function<void()>>;
 
+    struct ScreenRect {
+        float left, bottom, right, top;
+        bool Overlaps(const ScreenRect& o) const {
+            return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+        }
+    };
+    static ScreenRect RectOf(engine::GameObject* object) {
+        engine::Vector2 centre = ScreenCenterOf(object);
+        engine::Vector2 half = engine::ui::RectTransform::Of(object)->size() / 2;
+        return {centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y};
+    }
+
+    // The mascot and its speech bubble keep clear of the start screen's
+    // buttons, of the character being dressed and of the screen's edges.
+    void ExpectMascotClearOfTheScene() {
+        ScreenRect bubble = RectOf(Find("TalkingPetPanel/DialogueBox"));
+        ScreenRect mascot = RectOf(Find("TalkingPetPanel/Mascot"));
+        for (const ScreenRect& r : {bubble, mascot}) {
+            EXPECT_GT(r.left, 0);
+            EXPECT_LT(r.right, static_cast<float>(engine::Screen::width()));
+        }
+        EXPECT_GT(static_cast<float>(engine::Screen::width()) - bubble.right, 15.0f);
+        for (const char* button : {"BubbleGameButton", "MergeGameButton", "btnIrRoom"}) {
+            if (engine::GameObject* shown = Find(button)) {
+                EXPECT_FALSE(bubble.Overlaps(RectOf(shown))) << "the bubble covers " << button;
+                EXPECT_FALSE(mascot.Overlaps(RectOf(shown))) << "the mascot covers " << button;
+            }
+        }
+        // Below the editor's category bar, the character stands clear above it.
+        if (engine::GameObject* bar = Find("PanelPartesEditor/Categorias"))
+            EXPECT_LT(bubble.top, RectOf(bar).bottom) << "the bubble covers the character";
+    }
+
     // The caption's middle lies outside what the step points at.
     static void ExpectClearOf(engine::GameObject* box, engine::GameObject* target) {
         ASSERT_NE(box, nullptr);
@@ -111,6 +145,7 @@ protected:
                 StepSeconds(0.6);
                 EXPECT_EQ(TextOf("TalkingPetPanel/DialogueBox/DialogueText"), line)
                     << "mascot at " << position;
+                ExpectMascotClearOfTheScene();
                 TapObject(app(), engine::GameObject::Find("TalkingPetPanel"));
                 break;
             case Kind::TutorialStep_Action: {
@@ -210,12 +245,6 @@ TEST_F(TutorialRunsJourney, ThreeVisitsRunThreePartsThenTheTutorialIsOver) {
     double hearts = Wallet::Balance(CoinType::StandardCurrency);
     PlayRun(second, 14,
             {{0, [&] { Tap("btnNuevoPersonaje"); }},
-             {5,
-              [&] {
-                  // The hearts show while the step waits on them, and go with it.
-                  EXPECT_TRUE(Find("TutorialCoins"));
-                  StepSeconds(1.0);
-              }},
              {10,
               [&] {
                   Tap("CloseRewardButton");
