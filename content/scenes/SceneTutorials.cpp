@@ -37,34 +37,32 @@ engine::ui::Button* ButtonOf(GameObject* object) {
 
 }  // namespace
 
+// Every step that points or lets the mascot speak sits on a text position the
+// text box's table gives a line; the positions without one are silent steps
+// that wait for what the player or the game does next.
 void AddDressUpTutorial(engine::Scene& scene) {
     TUTORIAL::TutorialManager* manager =
         Layer(scene, TutorialScene::Tutorial_Dressup, kDressUpTextIndex, /*finalPanel=*/true);
+    GameObject* run = manager->gameObject();
     GameObject* newCharacter = Parts::Find(scene, "btnNuevoPersonaje");
+    GameObject* editor = Parts::Find(scene, "PanelPartesEditor");
     GameObject* firstCategory = Parts::Find(scene, "PanelPartesEditor/Categorias/Btncamiseta");
     GameObject* options = Parts::Find(scene, "ScrollRectOpciones");
+    GameObject* shopButton = Parts::Find(scene, "ShopButton");
+    GameObject* shop = Parts::Find(scene, "PanelStore");
+    GameObject* shopItems = Parts::Find(scene, "ClothingListScroll");
+    GameObject* bought = Parts::Find(scene, "PanelRewardStore");
     GameObject* save = Parts::Find(scene, "btnGuardar");
+    GameObject* name = Parts::Find(scene, "InputNombre");
     GameObject* confirm = Parts::Find(scene, "btnConfirmar");
-
-    // Choosing the first category ends the first part; meanwhile the editor's
-    // other tools only warn.
-    if (firstCategory) {
-        auto* chosen = firstCategory->AddComponent<TUTORIAL::TutorialActionTrigger>();
-        if (engine::ui::Button* button = ButtonOf(firstCategory)) {
-            button->onClick.AddPersistentListener(chosen->Lifetime(),
-                                                  [chosen] { chosen->TriggerAction(); });
-        }
-    }
-    std::vector<GameObject*> editorTools;
-    for (const char* name : {"btnGuardar", "btnSalir", "btnRandom", "btnReset"}) {
-        if (GameObject* tool = Parts::Find(scene, name)) editorTools.push_back(tool);
-    }
+    GameObject* room = Parts::Find(scene, "PanelPartesMulti");
+    GameObject* roomCharacters = Parts::Find(scene, "ScrollPersonajesEditarRoom");
 
     // The hearts of the second part: the manager fires this trigger once it has paid them.
-    GameObject* heartsHolder = scene.CreateObject("TutorialHearts", manager->gameObject());
+    GameObject* heartsHolder = scene.CreateObject("TutorialHearts", run);
     auto* hearts = heartsHolder->AddComponent<TUTORIAL::TutorialActionTrigger>();
 
-    // Where the tutorial shows the hearts it gives.
+    // Where the tutorial shows the hearts it gives, until the step that waits on them ends.
     GameObject* coins = content::prefabs::UiParts::Box(scene, "TutorialCoins",
                                                        manager->transform()->parent()->gameObject(),
                                                        {-330, 760}, {300, 110});
@@ -72,6 +70,10 @@ void AddDressUpTutorial(engine::Scene& scene) {
     content::prefabs::UiParts::Label(content::prefabs::UiParts::Fill(scene, "Amount", coins), "",
                                      56, content::prefabs::UiParts::kLight);
     coins->SetActive(false);
+    hearts->OnTriggeringProgression.Add(hearts->Lifetime(),
+                                        [badge = engine::Ref<GameObject>(coins)] {
+                                            if (badge) badge->SetActive(false);
+                                        });
 
     TUTORIAL::TutorialSceneConfiguration& config = manager->sceneConfig;
     config.panelPersonajes = Parts::Find(scene, "PanelStart");
@@ -81,32 +83,33 @@ void AddDressUpTutorial(engine::Scene& scene) {
     config.btnMerge = ButtonOf(Parts::Find(scene, "MergeGameButton"));
 
     manager->steps = {
-        // First visit: meet the mascot, open the editor, choose clothes.
+        // First visit (texts 0-2): meet the mascot and open the editor.
         Parts::Talk(),
         Parts::Point(newCharacter),
-        Parts::WaitFor(firstCategory, editorTools),
-        // Second visit: dress up, get hearts, visit the shop, save.
-        Parts::Point(newCharacter),
+        Parts::WaitUntil(run, Parts::Shown(editor)),
+        // Second visit (texts 11-24): dress up, get hearts, buy in the shop, save.
+        Parts::WaitUntil(run, Parts::Shown(editor)),
         Parts::Point(firstCategory),
+        Parts::WaitUntil(run, Parts::Shown(options)),
+        Parts::Area(options, "camiseta_"),
+        Parts::WaitUntil(run, Parts::Shown(editor)),
+        Parts::WaitFor(heartsHolder, {shopButton}),
+        Parts::Point(shopButton),
+        Parts::WaitUntil(run, Parts::Shown(shop)),
+        Parts::Area(shopItems, "_"),
+        Parts::WaitUntil(run, Parts::Shown(bought)),
+        Parts::WaitUntil(run, [closed = Parts::Hidden(shop),
+                               reward = Parts::Hidden(bought)] { return closed() && reward(); }),
         Parts::Talk(),
-        Parts::Area(options, "camiseta"),
-        Parts::Talk(),
-        Parts::WaitFor(heartsHolder, {Parts::Find(scene, "ShopButton")}),
-        Parts::Point(Parts::Find(scene, "ShopButton")),
-        Parts::Talk(),
-        Parts::Talk(),
-        Parts::Talk(),
-        Parts::Point(Parts::Find(scene, "CloseStoreButton")),
-        Parts::Talk(),
-        Parts::Point(save),
+        Parts::WaitUntil(run, Parts::Shown(name)),
         Parts::PointThrough(confirm),
-        // Third visit: the room and its characters.
+        // Third visit (texts 25-33): the room and its characters, then the rest of the game.
         Parts::Talk(),
         Parts::Point(Parts::Find(scene, "btnIrRoom")),
         Parts::Point(Parts::Find(scene, "PanelPartesMulti/Categorias/btnPersonaje")),
+        Parts::Area(roomCharacters, "otro"),
         Parts::Talk(),
-        Parts::Talk(),
-        Parts::Talk(),
+        Parts::WaitUntil(run, Parts::Shown(room)),
         Parts::Talk(),
         Parts::Talk(),
         Parts::Talk(),
@@ -116,14 +119,18 @@ void AddDressUpTutorial(engine::Scene& scene) {
 void AddBubbleTutorial(engine::Scene& scene) {
     TUTORIAL::TutorialManager* manager =
         Layer(scene, TutorialScene::Tutorial_Gameplay, kBubbleTextIndex);
-    // The game stays held until the fourth step; then a tap starts it.
-    manager->steps = {Parts::Talk(), Parts::Talk(), Parts::Talk(), Parts::Talk()};
+    // The game stays held until the fourth step, which ends as the player's
+    // tap starts it.
+    GameObject* spawner = Parts::Find(scene, "Spawner");
+    manager->steps = {Parts::Talk(), Parts::Talk(), Parts::Talk(),
+                      Parts::WaitUntil(manager->gameObject(), Parts::Shown(spawner))};
 }
 
 void AddMergeTutorial(engine::Scene& scene) {
     TUTORIAL::TutorialManager* manager =
         Layer(scene, TutorialScene::Tutorial_MergeGame, kMergeTextIndex);
-    manager->steps = {Parts::Talk(), Parts::Point(Parts::Find(scene, "NewCatButton")),
+    GameObject* board = Parts::Find(scene, "NewCatButton");
+    manager->steps = {Parts::Talk(), Parts::WaitUntil(manager->gameObject(), Parts::Shown(board)),
                       Parts::Talk(), Parts::Talk()};
 }
 

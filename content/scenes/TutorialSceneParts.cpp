@@ -16,6 +16,7 @@
 #include "tutorial/tutorial/CutoutMaskUI.h"
 #include "tutorial/tutorial/LastStep.h"
 #include "tutorial/tutorial/TalkingPetController.h"
+#include "tutorial/tutorial/TutorialActionTrigger.h"
 #include "tutorial/tutorial/TutorialCursor.h"
 #include "tutorial/tutorial/TutorialImage.h"
 #include "tutorial/tutorial/TutorialManager.h"
@@ -74,7 +75,9 @@ void BuildTextBox(engine::Scene& scene, GameObject* canvas) {
     auto* texts =
         scene.CreateObject("TutorialText", canvas)->AddComponent<TUTORIAL::TutorialText>();
     GameObject* box = Parts::Box(scene, "TutorialTextBox", canvas, {0, -800}, {940, 230});
-    Parts::Picture(box, {1, 1, 1, 150.0f / 255.0f});
+    auto* boxImage = Parts::Picture(box, {1, 1, 1, 150.0f / 255.0f});
+    boxImage->sprite = engine::render::SpriteLibrary::Load("Sprites/UI/RoundedPanel");
+    boxImage->type = engine::ui::Image::Type::Sliced;
     texts->myPanelText = box;
     texts->myTextField = Parts::Label(Parts::Box(scene, "Text", box, {0, 0}, {880, 200}), "", 46);
     box->SetActive(false);
@@ -84,16 +87,22 @@ void BuildMascot(engine::Scene& scene, GameObject* canvas) {
     GameObject* panel = Parts::Fill(scene, "TalkingPetPanel", canvas);
     Parts::Picture(panel, {0, 0, 0, 0.25f}, true);
     panel->AddComponent<TUTORIAL::TutorialReleaseCatcher>();
-    GameObject* mascot = Parts::Box(scene, "Mascot", panel, {-250, -420}, {420, 420});
+    // The mascot sits in the bottom-left corner, its speech bubble beside it,
+    // both below the start screen's buttons and clear of the edges; the
+    // character in the editor stays in view above them.
+    GameObject* mascot = Parts::Box(scene, "Mascot", panel, {-395, -810}, {250, 250});
     Parts::Picture(mascot, {1, 1, 1, 1})->sprite =
         engine::render::SpriteLibrary::Load("Sprites/Mascota/talk");
     auto* animator = mascot->AddComponent<engine::Animator>();
     animator->SetController(Parts::Triggers("TalkingPet", {{"IsTalking", "Talking", 0.5f, true},
                                                            {"StopTalking", "Quiet", 0.1f, false}}));
-    GameObject* bubble = Parts::Box(scene, "DialogueBox", panel, {120, 0}, {820, 420});
-    Parts::Picture(bubble, {1, 1, 1, 1});
+    GameObject* bubble = Parts::Box(scene, "DialogueBox", panel, {120, -800}, {770, 250});
+    auto* bubbleImage = Parts::Picture(bubble, {1, 1, 1, 1});
+    bubbleImage->sprite = engine::render::SpriteLibrary::Load("Sprites/UI/Burbuja");
+    bubbleImage->type = engine::ui::Image::Type::Sliced;
+    // Above the tail, inside the outline.
     auto* label =
-        Parts::Label(Parts::Box(scene, "DialogueText", bubble, {0, 0}, {760, 380}), "", 48);
+        Parts::Label(Parts::Box(scene, "DialogueText", bubble, {0, 25}, {690, 170}), "", 42);
 
     GameObject* dialogueObject = scene.CreateObject("DialogueSystem", canvas);
     auto* dialogue = dialogueObject->AddComponent<DIALOGUE::DialogueSystem>();
@@ -217,6 +226,42 @@ TUTORIAL::TutorialStepWrapper TutorialSceneParts::Talk() {
     TUTORIAL::TutorialStepWrapper record;
     record.typeStep = Kind::TutorialStep_TalkingPet;
     return record;
+}
+
+namespace {
+
+// Fires its trigger on every frame its condition holds; the step waiting on
+// the trigger ends on the first of them.
+class TutorialWatch : public engine::Component {
+    ENGINE_COMPONENT("content.TutorialWatch")
+public:
+    std::function<bool()> condition;
+    engine::Ref<TUTORIAL::TutorialActionTrigger> trigger;
+
+protected:
+    void Update() override {
+        if (trigger && condition && condition()) trigger->TriggerAction();
+    }
+};
+
+}  // namespace
+
+TUTORIAL::TutorialStepWrapper TutorialSceneParts::WaitUntil(GameObject* host,
+                                                            std::function<bool()> condition,
+                                                            std::vector<GameObject*> locked) {
+    GameObject* holder = host->scene()->CreateObject("TutorialWatch", host);
+    auto* watch = holder->AddComponent<TutorialWatch>();
+    watch->trigger = holder->AddComponent<TUTORIAL::TutorialActionTrigger>();
+    watch->condition = std::move(condition);
+    return WaitFor(holder, std::move(locked));
+}
+
+std::function<bool()> TutorialSceneParts::Shown(GameObject* object) {
+    return [ref = engine::Ref<GameObject>(object)] { return ref && ref->activeInHierarchy(); };
+}
+
+std::function<bool()> TutorialSceneParts::Hidden(GameObject* object) {
+    return [ref = engine::Ref<GameObject>(object)] { return !ref || !ref->activeInHierarchy(); };
 }
 
 TUTORIAL::TutorialStepWrapper TutorialSceneParts::WaitFor(GameObject* triggerHolder,

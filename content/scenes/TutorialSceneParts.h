@@ -5,6 +5,7 @@
 // dress-up scene, the closing congratulation panel. The scene then authors
 // its steps against its own controls.
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,14 @@ public:
     static TUTORIAL::TutorialStepWrapper Talk();
     static TUTORIAL::TutorialStepWrapper WaitFor(engine::GameObject* triggerHolder,
                                                  std::vector<engine::GameObject*> locked = {});
+    // A step that shows nothing and ends on the first frame `condition` holds
+    // (checked every frame while the run lives under `host`).
+    static TUTORIAL::TutorialStepWrapper WaitUntil(engine::GameObject* host,
+                                                   std::function<bool()> condition,
+                                                   std::vector<engine::GameObject*> locked = {});
+    // Conditions for WaitUntil.
+    static std::function<bool()> Shown(engine::GameObject* object);
+    static std::function<bool()> Hidden(engine::GameObject* object);
 };
 
 }  // namespace content::scenes

@@ -59,6 +59,31 @@ TEST_F(LegacyWalkthroughTest, TargetAdvancesOnItsOwnClickFreeAreasOnAnyPress) {
     EXPECT_EQ(mask->indiceActual, 2);
 }
 
+// However the walkthrough reached a target (its click, the name input, a free
+// area, a call), that target's own click moves it on, and an earlier one's no longer does.
+TEST_F(LegacyWalkthroughTest, EveryTargetAdvancesOnItsOwnClickHoweverItWasReached) {
+    engine::GameObject* panel = ImageBox("PANEL_Colors", {540, 1000}, {600, 300});
+    panel->AddComponent<engine::ui::Button>();
+    auto* mask = Start({btnA, btnB, panel, locked, btnA, btnB});
+    StepSeconds(1.0);
+    mask->MoveToNextButtonFromInputField("Lulu");  // from btnA to btnB by the name input
+    StepSeconds(1.0);
+    Tap(btnA);
+    EXPECT_EQ(mask->indiceActual, 1);
+    Tap(btnB);
+    EXPECT_EQ(mask->indiceActual, 2);
+    StepSeconds(1.0);
+    Tap(panel);  // a free area: any press there
+    EXPECT_EQ(mask->indiceActual, 3);
+    StepSeconds(0.2);
+    mask->Advance();  // while the hole is still gliding onto "Locked"
+    StepSeconds(1.0);
+    Tap(locked);
+    EXPECT_EQ(mask->indiceActual, 4);
+    Tap(btnA);
+    EXPECT_EQ(mask->indiceActual, 5);
+}
+
 TEST_F(LegacyWalkthroughTest, SaveTargetHoldsAdvancingUntilTheSaveButtonIsSelected) {
     engine::GameObject* save = Button("btn_guardar", {540, 1200});
     auto* mask = Start({btnA, save, btnB});

@@ -159,6 +159,25 @@ TEST_F(TutorialStepsTest, MascotSaysTheTextAndIgnoresReleasesForHalfASecond) {
     EXPECT_TRUE(engine::GameObject::Find("Picture"));
 }
 
+// Between two segments the builder rests for an instant; the mascot goes on
+// talking through it to the end of the line.
+TEST_F(TutorialStepsTest, MascotSaysASegmentedLineWhole) {
+    auto* pet = TUTORIAL::TalkingPetController::Instance();
+    ASSERT_NE(pet, nullptr);
+    struct Case {
+        const char* line;
+        const char* shown;
+    } cases[] = {{"Hello{a} there{wa 0.5} friend", "Hello there friend"},
+                 {"One{c}Two{wc 1}Three", "Three"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        pet->Talk(c.line);
+        StepSeconds(2.0);
+        EXPECT_EQ(petLabel->VisibleText(), c.shown);
+        EXPECT_FALSE(pet->dialogueSystem->isRunningConversation());
+    }
+}
+
 TEST_F(TutorialStepsTest, TextlessIndexShowsAnInvisibleBoxAndTheMascotSaysNothing) {
     auto* manager =
         Run({Record(Kind::TutorialStep_TalkingPet), Record(Kind::TutorialStep_TalkingPet),

@@ -58,8 +58,14 @@ engine::Routine ConversationManager::RunningConversation(std::vector<std::string
 // Signal delays and kinds do not change the timing: each segment follows as
 // soon as the one before it is fully shown.
 engine::Routine ConversationManager::BuildLineSegments(DL_DIALOGUE_DATA line) {
-    for (const auto& segment : line.segments) {
-        co_await BuildDialogue(segment.dialogue, segment.appendText());
+    // Cleared however the line ends, a stopped conversation included.
+    struct Clear {
+        bool& flag;
+        ~Clear() { flag = false; }
+    } clear{segmentsToCome_};
+    for (size_t i = 0; i < line.segments.size(); ++i) {
+        segmentsToCome_ = i + 1 < line.segments.size();
+        co_await BuildDialogue(line.segments[i].dialogue, line.segments[i].appendText());
     }
 }
 

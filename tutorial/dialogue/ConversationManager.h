@@ -29,6 +29,9 @@ public:
     DialogueSystem* dialogueSystem() const;
     bool isRunning() const { return process.has_value(); }
     bool isRunningBlockText() const;
+    // The line being said has segments still to come: the builder may rest
+    // between two of them, but the line is not done.
+    bool hasSegmentsToCome() const { return segmentsToCome_; }
 
     engine::RoutineId StartConversation(std::vector<std::string> conversation);
     void StopConversation();
@@ -38,6 +41,8 @@ private:
     engine::Routine RunningConversation(std::vector<std::string> conversation);
     engine::Routine BuildLineSegments(DL_DIALOGUE_DATA line);
     engine::Routine BuildDialogue(std::string dialogue, bool append);
+
+    bool segmentsToCome_ = false;
 };
 
 }  // namespace DIALOGUE

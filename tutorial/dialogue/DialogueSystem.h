@@ -36,6 +36,11 @@ public:
     DialogueContainer& DialogueContainerRef() { return dialogueContainer; }
     // A text is being revealed (not whether the conversation routine runs).
     bool isRunningConversation() const { return architect && architect->isBuilding(); }
+    // A line is being said: revealed, or resting between two of its segments.
+    bool isSayingLine() const {
+        return isRunningConversation() ||
+               (conversationManager && conversationManager->hasSegmentsToCome());
+    }
 
     engine::RoutineId Say(const std::string& text);
     engine::RoutineId Say(const std::string& speaker, const std::string& text);

@@ -59,7 +59,7 @@ void MaskArea::Start() {
         btnNames.push_back(area ? area->gameObject()->name : std::string());
     totalBotones = static_cast<int>(areasToUnMask.size());
     indiceActual = 0;
-    StartCoroutine(PlaceOnCurrent(false));
+    StartPlacing(false);
     if (characterName) {
         characterName->onEndEdit.AddListener(
             Lifetime(), [this](const std::string& text) { MoveToNextButtonFromInputField(text); });
@@ -159,15 +159,30 @@ engine::Routine MaskArea::MoveSmooth(engine::ui::RectTransform* target) {
     BlockHole(false);
     const std::string& name = targetRef->gameObject()->name;
     if (name == noAllowedToMove || IsFree(targetRef.get())) co_return;
-    auto* button = targetRef->gameObject()->GetComponent<engine::ui::Button>();
-    if (button && !hookedButton_) {
-        hookedButton_ = button;
-        advanceHook_ = button->onClick.AddListener([this] {
-            if (hookedButton_) hookedButton_->onClick.RemoveListener(advanceHook_);
-            hookedButton_.reset();
-            Advance();
-        });
-    }
+    HookAdvance(targetRef->gameObject()->GetComponent<engine::ui::Button>());
+}
+
+void MaskArea::StartPlacing(bool idlePause) {
+    // A hole still gliding onto the previous target stops there.
+    if (placing_ != 0) StopCoroutine(placing_);
+    placing_ = StartCoroutine(PlaceOnCurrent(idlePause));
+}
+
+// The current target's click moves the walkthrough on, once.
+void MaskArea::HookAdvance(engine::ui::Button* button) {
+    DropAdvanceHook();
+    if (!button) return;
+    hookedButton_ = button;
+    advanceHook_ = button->onClick.AddListener([this] {
+        DropAdvanceHook();
+        Advance();
+    });
+}
+
+void MaskArea::DropAdvanceHook() {
+    if (hookedButton_ && advanceHook_ != 0) hookedButton_->onClick.RemoveListener(advanceHook_);
+    hookedButton_.reset();
+    advanceHook_ = 0;
 }
 
 void MaskArea::Update() {
@@ -187,6 +202,8 @@ void MaskArea::Update() {
 
 void MaskArea::Advance() {
     if (isNextSection) return;
+    // However this target was left, its click no longer moves the walkthrough.
+    DropAdvanceHook();
     ++indiceActual;
     if (indiceActual >= totalBotones) {
         Finish();
@@ -210,7 +227,7 @@ void MaskArea::Advance() {
         if (ParticleSystemManager* particles = ParticleSystemManager::Instance())
             particles->mostrarConfetti();
     }
-    StartCoroutine(PlaceOnCurrent(name == "BtnVolver"));
+    StartPlacing(name == "BtnVolver");
 }
 
 void MaskArea::AllowFreeEditionTutorial(bool block) {

@@ -84,6 +84,13 @@ private:
     engine::ui::RectTransform* Current() const;
     void Finish();
 
+    void StartPlacing(bool idlePause);
+    void HookAdvance(engine::ui::Button* button);
+    void DropAdvanceHook();
+
+    // The target being placed and the click hook of the target placed last:
+    // each target gets its own, and loses it once the walkthrough moves on.
+    engine::RoutineId placing_ = 0;
     engine::ListenerId advanceHook_ = 0;
     engine::Ref<engine::ui::Button> hookedButton_;
 };

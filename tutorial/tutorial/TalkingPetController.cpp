@@ -9,10 +9,11 @@ void TalkingPetController::Talk(const std::string& text) {
     if (dialogueSystem) dialogueSystem->Say(text);
 }
 
-// Stops the talking animation once the line has been revealed.
+// Stops the talking animation once the whole line has been revealed (not in
+// the instant between two of its segments).
 engine::Routine TalkingPetController::WatchTalking() {
     co_await engine::WaitForSeconds(0.1);
-    while (dialogueSystem && dialogueSystem->isRunningConversation()) co_await engine::NextFrame{};
+    while (dialogueSystem && dialogueSystem->isSayingLine()) co_await engine::NextFrame{};
     StopTalking();
 }
 

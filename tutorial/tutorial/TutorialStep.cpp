@@ -1,6 +1,10 @@
 #include "tutorial/tutorial/TutorialStep.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "services/audio/AudioManager.h"
 #include "services/localisation/IDIOMA.h"
 #include "services/widgets/UIControllerPanelWarning.h"
@@ -37,8 +41,27 @@ void TutorialStep::NotifyOfStepCompleted() {
     OnCompletingStep.Invoke();
 }
 
+// The text box goes high when the target lies in the bottom quarter of the
+// screen, low otherwise, so it never covers what the player is asked to tap.
 void TutorialStep::ShowText() {
-    if (TutorialText* texts = TutorialText::Instance()) texts->ShowText(index);
+    TutorialText* texts = TutorialText::Instance();
+    if (!texts) return;
+    auto* rect = areaToSelect ? engine::ui::RectTransform::Of(areaToSelect.get()) : nullptr;
+    if (!rect) {
+        texts->ShowText(index);
+        return;
+    }
+    const engine::Camera* camera = nullptr;
+    for (engine::Transform* t = rect->transform(); t; t = t->parent()) {
+        if (auto* canvas = t->gameObject()->GetComponent<engine::ui::Canvas>()) {
+            camera = canvas->eventCamera();
+            break;
+        }
+    }
+    auto corners = rect->GetWorldCorners();
+    engine::Vector2 centre =
+        engine::ui::RectTransformUtility::WorldToScreenPoint(camera, (corners[0] + corners[2]) / 2);
+    texts->ChangePosMyText(centre.y < 0.25f * static_cast<float>(engine::Screen::height()), index);
 }
 
 TypeOfSelection TutorialStep::GetTypeOfSelection(engine::GameObject* object) {

@@ -47,6 +47,11 @@ void TutorialText::HideTextBox() {
 
 void TutorialText::ChangePostTextBox(bool up) {
     if (!myPanelText) return;
+    // A laid-out box is placed through its rect, which would otherwise put it back.
+    if (auto* rect = myPanelText->GetComponent<engine::ui::RectTransform>()) {
+        rect->SetAnchoredPosition({0, up ? -300.0f : -800.0f});
+        return;
+    }
     engine::Vector3 position = myPanelText->transform()->localPosition;
     position.x = 0;
     position.y = up ? -300.0f : -800.0f;

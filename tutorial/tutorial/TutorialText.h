@@ -37,9 +37,10 @@ public:
     void ChangePostTextBox();
     void changeTransparencyTextPanel(bool transparent);
     void SetTextsTutorial();
+    // Whether `stepsWithText` gives the text position a line.
+    bool HasText(int index) const;
 
 private:
-    bool HasText(int index) const;
     void TintBox(int alpha);
 };
 
