@@ -166,3 +166,33 @@ TEST_F(RenderRedrawTest, ARunningAnimatorAndLiveParticlesDrawEveryFrameUntilThey
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderRedrawTest, WhatMovesHalfAPixelOrLessIsDrawnOnceItHasMovedFurther) {
+    // At 270x480 a canvas unit is a quarter of a pixel.
+    auto* rt = engine::ui::RectTransform::Of(picture);
+    rt->SetAnchoredPosition({301, 900});
+    EXPECT_FALSE(Drawn());
+    rt->SetAnchoredPosition({302, 900});  // half a pixel from the picture shown
+    EXPECT_FALSE(Drawn());
+    rt->SetAnchoredPosition({303, 900});
+    EXPECT_TRUE(Drawn());
+    EXPECT_FALSE(Drawn());
+
+    // A bar filling by a twentieth of a pixel a frame is drawn each time its edge has moved
+    // more than half a pixel, and not in between.
+    image->type = engine::ui::Image::Type::Filled;
+    image->fillMethod = engine::ui::Image::FillMethod::Horizontal;
+    image->SetFillAmount(0);
+    EXPECT_TRUE(Drawn());
+    int drawn = 0;
+    for (int frame = 1; frame <= 200; ++frame) {
+        image->SetFillAmount(frame * 0.001f);  // the image is 50 pixels wide
+        drawn += Drawn() ? 1 : 0;
+    }
+    EXPECT_GE(drawn, 16);  // 10 pixels of growth, in steps of 0.55 pixels
+    EXPECT_LE(drawn, 20);
+}
+
+}  // namespace
