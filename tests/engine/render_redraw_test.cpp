@@ -196,3 +196,54 @@ TEST_F(RenderRedrawTest, WhatMovesHalfAPixelOrLessIsDrawnOnceItHasMovedFurther) 
 }
 
 }  // namespace
+
+namespace {
+
+// The window draws again only the changed area of a picture: outside it, the picture drawn
+// before must already hold every pixel of the new one.
+TEST_F(RenderRedrawTest, OutsideTheChangedAreaTheNewPictureIsTheOneShownBefore) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"moved",
+         [&] {
+             engine::ui::RectTransform::Of(picture)->SetAnchoredPosition({500, 1200});
+         }},
+        {"recoloured",
+         [&] {
+             image->color = {0.2f, 0.8f, 0.4f, 1};
+         }},
+        {"resized",
+         [&] {
+             engine::ui::RectTransform::Of(picture)->SetSizeDelta({120, 260});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(Drawn());
+        engine::Image before = renderer.Render(gate.last());
+        c.change();
+        ASSERT_TRUE(Drawn());
+        ASSERT_TRUE(gate.changed().has_value());
+        SDL_Rect area = *gate.changed();
+        EXPECT_GT(area.w * area.h, 0);
+        EXPECT_LT(area.w * area.h, kWidth * kHeight / 2);  // a part, not the whole
+        engine::Image after = renderer.Render(gate.last());
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                bool inside =
+                    x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h;
+                if (!inside && !(before.GetPixel(x, y) == after.GetPixel(x, y))) ++differing;
+            }
+        EXPECT_EQ(differing, 0);
+    }
+    // A picture of another shape (a graphic more) is new as a whole.
+    Box("Another", {200, 200}, {100, 100})->AddComponent<engine::ui::Image>();
+    ASSERT_TRUE(Drawn());
+    EXPECT_FALSE(gate.changed().has_value());
+}
+
+}  // namespace
