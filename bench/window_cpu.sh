@@ -26,9 +26,12 @@ export WM_CLOSE=$BUILD/tests/window/wm_close
 source "$HERE/../tests/window/xplay.sh"
 SECS=${WINDOW_CPU_SECS:-5}
 ONLY=${WINDOW_CPU_ONLY:-floors start editor merge bubbles balloon}
-GAME_BIN=$TOFFLINS_BIN
 DATA=$(mktemp -d)
-trap 'xplay_stop; rm -rf "$DATA"' EXIT
+# The game as a player runs it: without the list of controls the harness keeps for tests.
+GAME_BIN=$(mktemp)
+printf '#!/bin/sh\nexec env -u TOFFLINS_SETTING_window__controlsFile "%s" "$@"\n' "$TOFFLINS_BIN" >"$GAME_BIN"
+chmod +x "$GAME_BIN"
+trap 'xplay_stop; rm -rf "$DATA" "$GAME_BIN"' EXIT
 ROWS=()
 FAILED=()
 
