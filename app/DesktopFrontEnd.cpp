@@ -23,6 +23,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kLongestFrame = 0.25;  // a stall (a dragged window) is not played as game time
+// A screen that has shown the same picture for half a second, with no input, steps at half
+// the rate until its picture changes or the player touches it: nothing moves to be seen.
+constexpr int kQuietFrames = 30;
+constexpr double kQuietFrame = 1.0 / 30.0;
 
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
@@ -64,9 +68,14 @@ DesktopFrontEnd::~DesktopFrontEnd() {
     app_.SetDrawStep({});
 }
 
-void DesktopFrontEnd::PumpEvents() {
+bool DesktopFrontEnd::PumpEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) events_.Handle(event);
+    bool any = false;
+    while (SDL_PollEvent(&event)) {
+        events_.Handle(event);
+        any = true;
+    }
+    return any;
 }
 
 void DesktopFrontEnd::FollowWindowSize() {
@@ -81,8 +90,9 @@ void DesktopFrontEnd::DrawFrame() {
     auto show = engine::AdService::Instance().CurrentShow();
     if (show && !show->Closed()) engine::window::AdOverlay::Draw(list_, renderer_.labels(), *show);
     if (!gate_.Offer(list_)) return;  // the window still shows this picture
-    window_->Show(gate_.last());
+    window_->Show(gate_.last(), gate_.changed());
     ++framesDrawn_;
+    drewThisStep_ = true;
 }
 
 void DesktopFrontEnd::Run(const RunLimits& limits) {
@@ -91,8 +101,9 @@ void DesktopFrontEnd::Run(const RunLimits& limits) {
     auto next = Clock::now();
     long frame = 0;
     double elapsed = 0;
+    int quiet = 0;  // frames in a row with no input and nothing new drawn
     while (!app_.quitRequested() && !limits.Reached(frame, elapsed)) {
-        PumpEvents();
+        bool input = PumpEvents();
         if (app_.quitRequested()) break;
         if (window_->minimized()) {
             // Away like a phone in the background: no frames until the window comes back.
@@ -104,18 +115,19 @@ void DesktopFrontEnd::Run(const RunLimits& limits) {
         auto now = Clock::now();
         double delta = std::clamp(Seconds(now - last), 0.0, kLongestFrame);
         last = now;
+        drewThisStep_ = false;
         app_.Step(delta);  // draws the frame, if anything on it changed
         ++frame;
         constexpr long kControlsEvery = 6;  // about ten times a second is quick enough for a test
         if (controls_ && frame % kControlsEvery == 0)
             controls_->Update(window_->layoutInWindow(), window_->width(), window_->height());
         elapsed += delta;
+        quiet = input || drewThisStep_ ? 0 : quiet + 1;
         // The game steps at its frame rate whether or not a frame was drawn; vsync paces the
         // drawn ones where the display has it, and this sleep (never a busy wait) the rest.
-        next = std::max(next + std::chrono::duration_cast<Clock::duration>(
-                                   std::chrono::duration<double>(kFrame)),
-                        Clock::now() - std::chrono::duration_cast<Clock::duration>(
-                                           std::chrono::duration<double>(kFrame)));
+        auto pace = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(quiet >= kQuietFrames ? kQuietFrame : kFrame));
+        next = std::max(next + pace, Clock::now() - pace);
         std::this_thread::sleep_until(next);
     }
     engine::Log::Info("Window frames: " + std::to_string(frame) + " stepped, " +

@@ -2,7 +2,8 @@
 // Runs the game in a desktop window: each frame, the window's events, a step
 // of the real frame time, and the frame's drawing (with the ad on screen, if
 // any, over it), drawn and shown only when it differs from what the window
-// shows. Nothing is drawn while the window is minimised or hidden.
+// shows. Nothing is drawn while the window is minimised or hidden; a screen
+// that stays still with no input steps at half the frame rate.
 
 #include <memory>
 #include <string>
@@ -35,7 +36,7 @@ public:
 
 private:
     DesktopFrontEnd(engine::Application& app, std::unique_ptr<engine::window::SdlWindow> window);
-    void PumpEvents();
+    bool PumpEvents();  // true when there was any event
     void FollowWindowSize();
     void DrawFrame();
 
@@ -47,6 +48,7 @@ private:
     engine::render::RedrawGate gate_;
     std::unique_ptr<ControlsFile> controls_;  // only when a test asks for it
     long framesDrawn_ = 0;
+    bool drewThisStep_ = false;
 };
 
 }  // namespace app

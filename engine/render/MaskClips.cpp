@@ -1,5 +1,7 @@
 #include "engine/render/MaskClips.h"
 
+#include <unordered_map>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -18,28 +20,52 @@ const ui::RectTransform* EnabledMaskRect(GameObject* object) {
     return nullptr;
 }
 
+// A canvas sorting on its own (a root, or one overriding its sorting) is drawn apart from
+// the masks above it.
+bool SortsApart(GameObject* object) {
+    auto* canvas = object->GetComponent<ui::Canvas>();
+    return canvas && canvas->enabled() && (canvas->isRootCanvas() || canvas->overrideSorting);
+}
+
+// An object's part in its descendants' clips; the graphics under one parent share it.
+struct MaskFacts {
+    const ui::RectTransform* mask = nullptr;
+    const ui::RectTransform* rectMask = nullptr;
+    bool sortsApart = false;
+};
+
+std::unordered_map<const GameObject*, MaskFacts>& Known() {
+    static std::unordered_map<const GameObject*, MaskFacts> known;
+    return known;
+}
+
+const MaskFacts& FactsOf(GameObject* object) {
+    auto [it, fresh] = Known().try_emplace(object);
+    if (fresh)
+        it->second = {EnabledMaskRect<ui::Mask>(object), EnabledMaskRect<ui::RectMask2D>(object),
+                      SortsApart(object)};
+    return it->second;
+}
+
 }  // namespace
+
+void MaskClips::NewFrame() {
+    Known().clear();
+}
 
 std::vector<Clip> MaskClips::For(const ui::Graphic& graphic, const CanvasSpace& space) {
     std::vector<Clip> clips;
     bool invertPending = graphic.drawOutsideMask;
     const Transform* own = graphic.transform();
-    auto sortsApart = [](GameObject* object) {
-        auto* canvas = object->GetComponent<ui::Canvas>();
-        return canvas && canvas->enabled() && (canvas->isRootCanvas() || canvas->overrideSorting);
-    };
-    // A canvas sorting on its own (a root, or one overriding its sorting) is
-    // drawn apart from the masks above it.
-    if (sortsApart(own->gameObject())) return clips;
+    if (FactsOf(own->gameObject()).sortsApart) return clips;
     for (const Transform* t = own->parent(); t; t = t->parent()) {
-        GameObject* object = t->gameObject();
-        if (const ui::RectTransform* rect = EnabledMaskRect<ui::Mask>(object)) {
-            clips.push_back({space.RectQuad(*rect), invertPending});
+        const MaskFacts& facts = FactsOf(t->gameObject());
+        if (facts.mask) {
+            clips.push_back({space.RectQuad(*facts.mask), invertPending});
             invertPending = false;
         }
-        if (const ui::RectTransform* rect = EnabledMaskRect<ui::RectMask2D>(object))
-            clips.push_back({space.RectQuad(*rect), false});
-        if (sortsApart(object)) break;
+        if (facts.rectMask) clips.push_back({space.RectQuad(*facts.rectMask), false});
+        if (facts.sortsApart) break;
     }
     return clips;
 }

@@ -18,6 +18,9 @@ namespace engine::render {
 class MaskClips {
 public:
     static std::vector<Clip> For(const ui::Graphic& graphic, const CanvasSpace& space);
+    // What For learnt of each object (its masks, whether it sorts apart) holds for one
+    // frame's drawing: the renderer forgets it before each.
+    static void NewFrame();
 };
 
 }  // namespace engine::render

@@ -3,6 +3,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/GraphicPainter.h"
 #include "engine/render/LabelCache.h"
+#include "engine/render/MaskClips.h"
 #include "engine/render/Painter.h"
 #include "engine/render/ParticlePainter.h"
 #include "engine/render/RenderTarget.h"
@@ -22,6 +23,7 @@ void Renderer::Build(DrawList& list, int width, int height) {
     list.Reset(width, height, camera ? camera->backgroundColor : Color{0, 0, 0, 1});
     if (width <= 0 || height <= 0) return;
     SurfaceMapping mapping(width, height);
+    MaskClips::NewFrame();
     Painter painter(list);
     GraphicPainter graphics(painter, *labels_, mapping);
     std::vector<ui::UiDrawEntry> entries = ui::UiDrawList::Build();

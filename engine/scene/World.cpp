@@ -1,7 +1,9 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/scene/RoutineRunner.h"
@@ -10,7 +12,13 @@ namespace engine {
 
 namespace {
 World* g_current = nullptr;
+// Components woken so far (any world), and the count each world's start pass last saw.
+std::uint64_t g_wakes = 0;
+std::unordered_map<const World*, std::uint64_t>& WakesSeen() {
+    static std::unordered_map<const World*, std::uint64_t> seen;
+    return seen;
 }
+}  // namespace
 
 World::World()
     : routines_(std::make_unique<RoutineRunner>()), invokes_(std::make_unique<InvokeRunner>()) {
@@ -21,6 +29,7 @@ World::World()
 World::~World() {
     DestroyAll();
     routines_->StopEverything();
+    WakesSeen().erase(this);
     g_current = previous_;
 }
 
@@ -172,6 +181,7 @@ void World::OnComponentAttached(Component* component) {
 }
 
 void World::WakeComponent(Component* c) {
+    ++g_wakes;  // the only way a component comes to await its first-frame hook
     GameObject* o = c->gameObject();
     if (!o->activeInHierarchy() || c->destroyPending_ || o->destroyPending_) return;
     if (!c->awoken_) {
@@ -358,6 +368,10 @@ bool Runs(const Live& l) {
 }  // namespace
 
 void World::RunStarts() {
+    // Most frames start nothing: the pass runs only when a component woke since the last.
+    std::uint64_t& seen = WakesSeen()[this];
+    if (seen == g_wakes) return;
+    seen = g_wakes;
     for (auto& l : WithLife(OrderedSnapshot())) {
         if (!Runs(l) || l.c->started_ || !l.c->awoken_) continue;
         l.c->started_ = true;

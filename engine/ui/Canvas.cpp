@@ -1,6 +1,10 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Screen.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -10,6 +14,13 @@
 namespace engine::ui {
 
 namespace {
+// Every canvas that has been enabled and not destroyed since, so a frame poses the
+// canvases without searching the scenes for them.
+std::vector<Ref<Canvas>>& KnownCanvases() {
+    static std::vector<Ref<Canvas>> canvases;
+    return canvases;
+}
+
 Canvas* EnabledCanvasAbove(const Canvas* canvas) {
     for (Transform* t = canvas->transform()->parent(); t; t = t->parent())
         if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && c->enabled()) return c;
@@ -85,8 +96,12 @@ void Canvas::UpdatePose() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* c : Object::FindObjectsOfType<Canvas>())
-        if (c->enabled()) c->UpdatePose();
+    std::vector<Ref<Canvas>>& known = KnownCanvases();
+    std::erase_if(known, [](const Ref<Canvas>& c) { return !c; });
+    std::vector<Ref<Canvas>> canvases = known;  // a pose may enable another canvas
+    for (const Ref<Canvas>& ref : canvases)
+        if (Canvas* c = ref.get(); c && c->enabled() && c->gameObject()->activeInHierarchy())
+            c->UpdatePose();
     LayoutRebuilder::RebuildAll();
 }
 
@@ -95,6 +110,8 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
+    std::vector<Ref<Canvas>>& known = KnownCanvases();
+    if (std::find(known.begin(), known.end(), this) == known.end()) known.emplace_back(this);
     UpdatePose();
 }
 

@@ -1,19 +1,31 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/scene/GameObject.h"
 
 namespace engine::ui {
 
 namespace {
+// Whether a component class is a group, learnt once per class: every graphic drawn asks
+// this of each object above it.
+CanvasGroup* AsGroup(Component* c) {
+    static std::unordered_map<const std::type_info*, bool> groups;
+    auto [it, fresh] = groups.try_emplace(&typeid(*c));
+    if (fresh) it->second = dynamic_cast<CanvasGroup*>(c) != nullptr;
+    return it->second && !IsDestroyPending(c) ? dynamic_cast<CanvasGroup*>(c) : nullptr;
+}
+
 // Visits the enabled groups from the object up; stops after a group that ignores its parents.
 template <class Visit>
 void ForGroups(const GameObject* object, Visit visit) {
     for (const Transform* t = object ? object->transform() : nullptr; t; t = t->parent()) {
         bool stop = false;
-        for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        for (auto& owned : t->gameObject()->components()) {
+            CanvasGroup* g = AsGroup(owned.get());
+            if (!g || !g->enabled()) continue;
             if (!visit(*g)) return;
             stop = stop || g->ignoreParentGroups;
         }

@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/World.h"
@@ -16,13 +18,30 @@ struct LayoutParts {
     std::vector<ILayoutController*> controllers;  // pre-order
 };
 
+// Whether a component class takes part in layouts, learnt once per class: the pass runs
+// twice a frame over every component, and most take no part.
+struct LayoutRoles {
+    bool element = false;
+    bool controller = false;
+};
+
+const LayoutRoles& RolesOf(Component* c) {
+    static std::unordered_map<const std::type_info*, LayoutRoles> known;
+    auto [it, fresh] = known.try_emplace(&typeid(*c));
+    if (fresh)
+        it->second = {dynamic_cast<ILayoutElement*>(c) != nullptr,
+                      dynamic_cast<ILayoutController*>(c) != nullptr};
+    return it->second;
+}
+
 void Collect(GameObject* object, LayoutParts& parts) {
     if (!object->activeSelf()) return;
     for (auto& owned : object->components()) {
         Component* c = owned.get();
         if (!c->enabled() || c->IsDestroyed()) continue;
-        if (auto* e = dynamic_cast<ILayoutElement*>(c)) parts.elements.push_back(e);
-        if (auto* k = dynamic_cast<ILayoutController*>(c)) parts.controllers.push_back(k);
+        const LayoutRoles& roles = RolesOf(c);
+        if (roles.element) parts.elements.push_back(dynamic_cast<ILayoutElement*>(c));
+        if (roles.controller) parts.controllers.push_back(dynamic_cast<ILayoutController*>(c));
     }
     for (Transform* child : object->transform()->children()) Collect(child->gameObject(), parts);
 }

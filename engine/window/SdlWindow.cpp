@@ -105,6 +105,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
 
 SdlWindow::~SdlWindow() {
     textures_.reset();
+    if (picture_) SDL_DestroyTexture(picture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -153,12 +154,42 @@ ViewRect SdlWindow::layoutInWindow() const {
                                    options_.referenceHeight);
 }
 
-void SdlWindow::Show(const DrawList& list) {
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+void SdlWindow::Show(const DrawList& list, const std::optional<SDL_Rect>& changed) {
     ViewRect view = layoutPixels();
     SDL_Rect area{view.x, view.y, view.width, view.height};
+    bool whole = !changed || !picture_ || pictureWidth_ != list.width() ||
+                 pictureHeight_ != list.height() || list.width() != area.w ||
+                 list.height() != area.h;
+    if (whole && (!picture_ || pictureWidth_ != list.width() || pictureHeight_ != list.height())) {
+        if (picture_) SDL_DestroyTexture(picture_);
+        picture_ = list.width() > 0 && list.height() > 0
+                       ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, list.width(), list.height())
+                       : nullptr;
+        pictureWidth_ = list.width();
+        pictureHeight_ = list.height();
+        if (picture_) {
+            SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
+        }
+    }
+    SDL_RenderSetViewport(renderer_, nullptr);
+    if (picture_ && SDL_SetRenderTarget(renderer_, picture_) == 0) {
+        // The picture is kept in a texture: only what changed on it is drawn again.
+        SDL_RenderSetViewport(renderer_, nullptr);
+        if (!whole) SDL_RenderSetClipRect(renderer_, &*changed);
+        if (whole || changed->w > 0) list.Submit(renderer_, *textures_);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, picture_, nullptr, &area);
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
     SDL_RenderSetViewport(renderer_, &area);
     list.Submit(renderer_, *textures_);
     SDL_RenderPresent(renderer_);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/DrawList.h"
@@ -52,8 +53,10 @@ public:
     uint32_t id() const;
     bool software() const { return software_; }
 
-    // Draws the list in the layout's place, bars around it, and presents it.
-    void Show(const DrawList& list);
+    // Draws the list in the layout's place, bars around it, and presents it. With a
+    // changed area (in the list's pixels), only that part of the last picture shown is
+    // drawn again; the rest is kept.
+    void Show(const DrawList& list, const std::optional<SDL_Rect>& changed = std::nullopt);
     // After the player resized the window: keeps it within the display.
     void KeepOnDisplay(int width, int height);
 
@@ -65,6 +68,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<TextureCache> textures_;
     bool software_ = false;
+    SDL_Texture* picture_ = nullptr;  // the layout's last picture, kept between frames
+    int pictureWidth_ = 0, pictureHeight_ = 0;
 };
 
 }  // namespace engine::window

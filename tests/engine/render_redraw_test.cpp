@@ -166,3 +166,84 @@ TEST_F(RenderRedrawTest, ARunningAnimatorAndLiveParticlesDrawEveryFrameUntilThey
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderRedrawTest, WhatMovesHalfAPixelOrLessIsDrawnOnceItHasMovedFurther) {
+    // At 270x480 a canvas unit is a quarter of a pixel.
+    auto* rt = engine::ui::RectTransform::Of(picture);
+    rt->SetAnchoredPosition({301, 900});
+    EXPECT_FALSE(Drawn());
+    rt->SetAnchoredPosition({302, 900});  // half a pixel from the picture shown
+    EXPECT_FALSE(Drawn());
+    rt->SetAnchoredPosition({303, 900});
+    EXPECT_TRUE(Drawn());
+    EXPECT_FALSE(Drawn());
+
+    // A bar filling by a twentieth of a pixel a frame is drawn each time its edge has moved
+    // more than half a pixel, and not in between.
+    image->type = engine::ui::Image::Type::Filled;
+    image->fillMethod = engine::ui::Image::FillMethod::Horizontal;
+    image->SetFillAmount(0);
+    EXPECT_TRUE(Drawn());
+    int drawn = 0;
+    for (int frame = 1; frame <= 200; ++frame) {
+        image->SetFillAmount(frame * 0.001f);  // the image is 50 pixels wide
+        drawn += Drawn() ? 1 : 0;
+    }
+    EXPECT_GE(drawn, 16);  // 10 pixels of growth, in steps of 0.55 pixels
+    EXPECT_LE(drawn, 20);
+}
+
+}  // namespace
+
+namespace {
+
+// The window draws again only the changed area of a picture: outside it, the picture drawn
+// before must already hold every pixel of the new one.
+TEST_F(RenderRedrawTest, OutsideTheChangedAreaTheNewPictureIsTheOneShownBefore) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"moved",
+         [&] {
+             engine::ui::RectTransform::Of(picture)->SetAnchoredPosition({500, 1200});
+         }},
+        {"recoloured",
+         [&] {
+             image->color = {0.2f, 0.8f, 0.4f, 1};
+         }},
+        {"resized",
+         [&] {
+             engine::ui::RectTransform::Of(picture)->SetSizeDelta({120, 260});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(Drawn());
+        engine::Image before = renderer.Render(gate.last());
+        c.change();
+        ASSERT_TRUE(Drawn());
+        ASSERT_TRUE(gate.changed().has_value());
+        SDL_Rect area = *gate.changed();
+        EXPECT_GT(area.w * area.h, 0);
+        EXPECT_LT(area.w * area.h, kWidth * kHeight / 2);  // a part, not the whole
+        engine::Image after = renderer.Render(gate.last());
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                bool inside =
+                    x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h;
+                if (!inside && !(before.GetPixel(x, y) == after.GetPixel(x, y))) ++differing;
+            }
+        EXPECT_EQ(differing, 0);
+    }
+    // A picture of another shape (a graphic more) is new as a whole.
+    Box("Another", {200, 200}, {100, 100})->AddComponent<engine::ui::Image>();
+    ASSERT_TRUE(Drawn());
+    EXPECT_FALSE(gate.changed().has_value());
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -122,6 +123,52 @@ TEST_F(SceneTest, InactiveObjectsWakeWhenActivatedAndFindsSkipThem) {
     EXPECT_EQ(g_trace, (std::vector<std::string>{"s.Awake", "s.OnEnable"}));
     obj->SetActive(false);
     EXPECT_EQ(g_trace.back(), "s.OnDisable");
+}
+
+// Frames that wake nothing skip the first-frame pass; whatever wakes a component later, on
+// a quiet scene, still gets its Start on the next frame, before its first Update.
+class Activator : public Component {
+    ENGINE_COMPONENT("Tests.Activator")
+public:
+    GameObject* target = nullptr;
+    void Start() override {
+        g_trace.push_back("activator.Start");
+        target->SetActive(true);
+    }
+};
+
+TEST_F(SceneTest, AComponentWokenOnAQuietSceneStartsBeforeItsFirstUpdate) {
+    auto* host = GameObject::Create("host");
+    auto* sleeper = GameObject::Create("sleeper");
+    sleeper->SetActive(false);
+    sleeper->AddComponent<Recorder>("inactive");
+    auto* off = host->AddComponent<Recorder>("disabled");
+    off->SetEnabled(false);
+    auto* late = GameObject::Create("late");
+    late->SetActive(false);
+    late->AddComponent<Recorder>("started-by-a-start");
+    struct Case {
+        const char* label;
+        std::function<void()> wake;
+    };
+    const Case cases[] = {
+        {"added", [&] { host->AddComponent<Recorder>("added"); }},
+        {"inactive", [&] { sleeper->SetActive(true); }},
+        {"disabled", [&] { off->SetEnabled(true); }},
+        {"started-by-a-start",
+         [&] { GameObject::Create("activator")->AddComponent<Activator>()->target = late; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        StepFrames(30);  // quiet: nothing woke
+        g_trace.clear();
+        c.wake();
+        StepFrames(2);
+        std::string label = c.label;
+        ASSERT_LT(IndexOf(label + ".Start"), g_trace.size());
+        EXPECT_LT(IndexOf(label + ".Start"), IndexOf(label + ".Update"));
+        EXPECT_LT(IndexOf(label + ".Update"), g_trace.size());
+    }
 }
 
 TEST_F(SceneTest, TagSearchReturnsCreationOrder) {

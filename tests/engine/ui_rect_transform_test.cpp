@@ -231,3 +231,34 @@ TEST_F(RectTransformTest, CameraCanvasGivesUiObjectsWorldPositionsInCameraUnits)
 }
 
 }  // namespace
+
+// Frames pose the canvases they know of (each one enabled since it was made); every way a
+// canvas comes to be, goes and comes back leaves it covering the screen after a resize.
+TEST_F(RectTransformTest, EveryLiveCanvasFollowsTheScreenHoweverItCameToBe) {
+    engine::Screen::SetSize(540, 960);
+    auto canvasOn = [](const char* name) {
+        GameObject* o = GameObject::Create(name);
+        o->AddComponent<Canvas>();
+        return o;
+    };
+    GameObject* first = canvasOn("First");
+    GameObject* toggled = canvasOn("Toggled");
+    GameObject* hidden = GameObject::Create("Hidden");
+    hidden->SetActive(false);
+    hidden->AddComponent<Canvas>();
+    GameObject* gone = canvasOn("Gone");
+    StepFrames(1);
+    toggled->GetComponent<Canvas>()->SetEnabled(false);
+    engine::Object::Destroy(gone);
+    StepFrames(1);
+    GameObject* later = canvasOn("Later");
+    toggled->GetComponent<Canvas>()->SetEnabled(true);
+    hidden->SetActive(true);
+    engine::Screen::SetSize(720, 1280);
+    StepFrames(1);
+    for (GameObject* o : {first, toggled, hidden, later}) {
+        SCOPED_TRACE(o->name);
+        EXPECT_EQ(RectTransform::Of(o)->rect().size(), Vector2(720, 1280));
+        ExpectNear(o->transform()->position(), {360, 640}, "centred on the screen");
+    }
+}
