@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "games/worlds/FondoGameplayController.h"
+#include "games/bubbles/FondoGameplayController.h"
 
 namespace content::scenes::bubbles {
 

@@ -8,9 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "games/gifts/UIManagerMinijuego.h"
-#include "games/worlds/ProgressBarRewardsDesbloqueados.h"
-#include "games/worlds/SeleccionMundoManager.h"
+#include "games/bubbles/ProgressBarRewardsDesbloqueados.h"
+#include "games/bubbles/SeleccionMundoManager.h"
+#include "games/bubbles/UIManagerMinijuego.h"
 
 namespace content::scenes::bubbles {
 

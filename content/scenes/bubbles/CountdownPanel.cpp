@@ -7,8 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "games/gifts/UIManagerMinijuego.h"
-#include "games/worlds/AwakeManager.h"
+#include "games/bubbles/AwakeManager.h"
+#include "games/bubbles/UIManagerMinijuego.h"
 
 namespace content::scenes::bubbles {
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "games/bubbles/AwakeManager.h"
 #include "games/bubbles/BounceArea.h"
 #include "games/bubbles/BurbujasController.h"
 #include "games/bubbles/GameplayManager.h"
@@ -18,10 +19,9 @@
 #include "games/bubbles/ProgressBarTiempoDeJuego.h"
 #include "games/bubbles/SegundosJuego.h"
 #include "games/bubbles/SpawnerBurbujas.h"
-#include "games/gifts/UIManagerMinijuego.h"
-#include "games/worlds/AwakeManager.h"
-#include "games/worlds/TofflinAnimController.h"
-#include "games/worlds/TofflinController.h"
+#include "games/bubbles/TofflinAnimController.h"
+#include "games/bubbles/TofflinController.h"
+#include "games/bubbles/UIManagerMinijuego.h"
 
 namespace content::scenes::bubbles {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "games/gifts/UIManagerMinijuego.h"
+#include "games/bubbles/UIManagerMinijuego.h"
 #include "services/scenes/SceneGameManager.h"
 
 namespace content::scenes::bubbles {

@@ -14,8 +14,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "games/gifts/GiftManager.h"
-#include "games/gifts/UIManagerMinijuego.h"
+#include "games/bubbles/GiftManager.h"
+#include "games/bubbles/UIManagerMinijuego.h"
 #include "services/progression/GiftBoxConfettiController.h"
 #include "services/progression/TouchingGiftCoin.h"
 
