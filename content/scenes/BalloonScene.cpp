@@ -17,11 +17,9 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/scene/Camera.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/balloons/Cat.h"
@@ -142,14 +140,7 @@ void BuildBalloonScene(engine::Scene& scene) {
     scene.CreateObject("IdiomaController")->AddComponent<IdiomaController>();
     prefabs::BuildCurrencyManager(scene);
 
-    GameObject* cameraObject = scene.CreateObject("Main Camera");
-    cameraObject->tag = "MainCamera";
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    GameObject* canvas = Shell::Canvas(scene, "Canvas");
-    auto* canvasComponent = canvas->GetComponent<engine::ui::Canvas>();
-    canvasComponent->renderMode = engine::ui::RenderMode::ScreenSpaceCamera;
-    canvasComponent->worldCamera = camera;
-    canvasComponent->planeDistance = 100;
+    GameObject* canvas = Shell::CameraCanvas(scene);
     UiParts::Picture(UiParts::Fill(scene, "Cielo", canvas), {0.75f, 0.88f, 1, 1});
 
     auto* ui = scene.CreateObject("UIManagerGatoFlotador")->AddComponent<UIManagerGatoFlotador>();

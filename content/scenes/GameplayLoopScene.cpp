@@ -17,11 +17,9 @@
 #include "dressup/shops/UIManagerStore.h"
 #include "dressup/wardrobe/VestrelPresenter.h"
 #include "engine/app/SceneManager.h"
-#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/adrewards/AdInterstitalForGameplay.h"
@@ -57,14 +55,7 @@ void BuildGameplayLoopScene(engine::Scene& scene) {
         ->myType = TypeInter::Gameplay;
     scene.CreateObject("PriceCurrencyManager")->AddComponent<PriceCurrencyManager>();
 
-    GameObject* cameraObject = scene.CreateObject("Main Camera");
-    cameraObject->tag = "MainCamera";
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    GameObject* canvas = Shell::Canvas(scene, "Canvas");
-    auto* canvasComponent = canvas->GetComponent<engine::ui::Canvas>();
-    canvasComponent->renderMode = engine::ui::RenderMode::ScreenSpaceCamera;
-    canvasComponent->worldCamera = camera;
-    canvasComponent->planeDistance = 100;
+    GameObject* canvas = Shell::CameraCanvas(scene);
 
     bubbles::Game game;
     // The chooser first: the mascot and the panels read it as they wake.

@@ -15,11 +15,9 @@
 #include "content/scenes/Scenes.h"
 #include "content/scenes/merge/MergePanels.h"
 #include "engine/app/SceneManager.h"
-#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/adrewards/AdInterstitalForGameplay.h"
@@ -47,15 +45,7 @@ void BuildMergeGameScene(engine::Scene& scene) {
         ->AddComponent<AdInterstitalForGameplay>()
         ->myType = TypeInter::Merge;
 
-    GameObject* cameraObject = scene.CreateObject("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->AddComponent<engine::Camera>();
-
-    GameObject* canvas = Shell::Canvas(scene, "Canvas");
-    auto* canvasComponent = canvas->GetComponent<engine::ui::Canvas>();
-    canvasComponent->renderMode = engine::ui::RenderMode::ScreenSpaceCamera;
-    canvasComponent->worldCamera = cameraObject->GetComponent<engine::Camera>();
-    canvasComponent->planeDistance = 100;
+    GameObject* canvas = Shell::CameraCanvas(scene);
 
     const merge::Board board = merge::BuildBoard(scene, canvas);
     GameObject* content = board.content;

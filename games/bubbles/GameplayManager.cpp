@@ -112,12 +112,7 @@ void GameplayManager::EsperarInicio() {
     if (!ToqueNuevoFueraDeLaInterfaz() || esperando) return;
     _gameplayActivo = true;
     if (ui) ui->IniciarGameplayMinijuego();
-    SpawnerBurbujas* spawner = _spawner.get();
-    if (!spawner) return;
-    spawner->IniciarCicloSpawn();
-    if (ObjetivoJuego* objetivo = _objetivoJuego.get())
-        objetivo->CambiarObjetivo(spawner->ObtenerBurbujasSpawneadas());
-    LogBurbujas(spawner, _objetivo.get());
+    NuevoCicloSpawn();
 }
 
 void GameplayManager::Jugar() {
