@@ -1,6 +1,7 @@
 #include "content/prefabs/UiParts.h"
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -87,6 +88,44 @@ std::shared_ptr<engine::AnimatorController> UiParts::Triggers(
         if (!s.stays) controller->AddTransition(s.state, "Idle").ExitTime(1);
     }
     return controller;
+}
+
+engine::ui::SpritePtr UiParts::Sprite(const std::string& path) {
+    return engine::render::SpriteLibrary::Load(path);
+}
+
+engine::ui::Text* UiParts::Text(engine::Scene& scene, const std::string& name, GameObject* parent,
+                                engine::Vector2 position, engine::Vector2 size,
+                                const std::string& text, int fontSize, engine::Color colour) {
+    return Label(Box(scene, name, parent, position, size), text, fontSize, colour);
+}
+
+engine::ui::Image* UiParts::Picture(engine::Scene& scene, const std::string& name,
+                                    GameObject* parent, engine::Vector2 position,
+                                    engine::Vector2 size, engine::Color colour,
+                                    const std::string& sprite) {
+    auto* image = Picture(Box(scene, name, parent, position, size), colour);
+    if (!sprite.empty()) image->sprite = Sprite(sprite);
+    return image;
+}
+
+void UiParts::Plain(engine::Scene& scene, GameObject* on, const std::string& text, int size) {
+    Label(Fill(scene, "Label", on), text, size);
+}
+
+void UiParts::Caption(engine::Scene& scene, GameObject* on, const std::string& key, int size) {
+    LocalizedLabel(Fill(scene, "Label", on), key, size);
+}
+
+engine::ui::Button* UiParts::Control(engine::Scene& scene, const std::string& name,
+                                     GameObject* parent, engine::Vector2 position,
+                                     engine::Vector2 size, const std::string& label,
+                                     std::function<void()> onClick, engine::Color colour) {
+    GameObject* object = Box(scene, name, parent, position, size);
+    auto* button = Button(object, colour);
+    if (!label.empty()) Plain(scene, object, label, 44);
+    button->onClick.AddPersistentListener(std::move(onClick));
+    return button;
 }
 
 }  // namespace content::prefabs

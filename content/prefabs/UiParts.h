@@ -4,11 +4,15 @@
 // bars and trigger-driven animators. Each takes the object it works on first;
 // the ones that make a new object also take the scene, its name and parent.
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 class AnimatorController;
@@ -16,7 +20,6 @@ class GameObject;
 class Scene;
 }  // namespace engine
 namespace engine::ui {
-class Button;
 class Image;
 class Text;
 }  // namespace engine::ui
@@ -66,6 +69,46 @@ public:
     };
     static std::shared_ptr<engine::AnimatorController> Triggers(
         const std::string& name, std::initializer_list<TriggeredState> states);
+
+    // The scene builders' shorthands: each makes its object at `position` in
+    // `parent` and dresses it in one call.
+    // A sprite of the manifest (none when it isn't listed).
+    static engine::ui::SpritePtr Sprite(const std::string& path);
+    static engine::ui::Text* Text(engine::Scene& scene, const std::string& name,
+                                  engine::GameObject* parent, engine::Vector2 position,
+                                  engine::Vector2 size, const std::string& text, int fontSize,
+                                  engine::Color colour = kInk);
+    static engine::ui::Image* Picture(engine::Scene& scene, const std::string& name,
+                                      engine::GameObject* parent, engine::Vector2 position,
+                                      engine::Vector2 size, engine::Color colour,
+                                      const std::string& sprite = {});
+    // A label filling `on`: plain text, or the language table's text for `key`.
+    static void Plain(engine::Scene& scene, engine::GameObject* on, const std::string& text,
+                      int size = 40);
+    static void Caption(engine::Scene& scene, engine::GameObject* on, const std::string& key,
+                        int size = 40);
+    // A button (labelled when `label` isn't empty) whose click is wired by the scene.
+    static engine::ui::Button* Control(engine::Scene& scene, const std::string& name,
+                                       engine::GameObject* parent, engine::Vector2 position,
+                                       engine::Vector2 size, const std::string& label,
+                                       std::function<void()> onClick, engine::Color colour = kGold);
+    // A call on a component of the scene, safe once the component is gone.
+    template <class T, class F>
+    static std::function<void()> On(T* target, F call) {
+        return [ref = engine::Ref<T>(target), call] {
+            if (T* t = ref.get()) call(*t);
+        };
+    }
+    // A button calling `call` on `target` while it lasts.
+    template <class T, class F>
+    static engine::ui::Button* Action(engine::Scene& scene, const std::string& name,
+                                      engine::GameObject* parent, engine::Vector2 at,
+                                      engine::Vector2 size, engine::Color colour, T* target,
+                                      F call) {
+        engine::ui::Button* button = Button(Box(scene, name, parent, at, size), colour);
+        button->onClick.AddPersistentListener(On(target, call));
+        return button;
+    }
 };
 
 }  // namespace content::prefabs

@@ -17,12 +17,9 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/SpriteLibrary.h"
-#include "engine/scene/Camera.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/balloons/Cat.h"
@@ -49,17 +46,15 @@ constexpr const char* kFlameItem = "Globos/Flame";
 constexpr int kBalloons = 3;
 constexpr float kGameSeconds = 30;
 constexpr float kItemSize = 110;
-
-engine::ui::SpritePtr Sprite(const std::string& path) {
-    return engine::render::SpriteLibrary::Load(path);
-}
+// Every label of the game and its results is one size.
+const Vector2 kLabelSize{360, 90};
 
 // A falling item: a trigger that drops at a steady speed.
 GameObject* BuildItem(engine::Scene& scene, const std::string& name, const std::string& tag,
                       const std::string& sprite) {
     GameObject* root = UiParts::Box(scene, name, nullptr, {0, 0}, {kItemSize, kItemSize});
     root->tag = tag;
-    UiParts::Picture(root, UiParts::kLight)->sprite = Sprite(sprite);
+    UiParts::Picture(root, UiParts::kLight)->sprite = UiParts::Sprite(sprite);
     auto* collider = root->AddComponent<engine::physics::CircleCollider2D>();
     collider->radius = kItemSize / 2;
     collider->isTrigger = true;
@@ -68,11 +63,6 @@ GameObject* BuildItem(engine::Scene& scene, const std::string& name, const std::
     body->SetGravityScale(0);
     root->AddComponent<Item>()->radio = 0.3f;
     return root;
-}
-
-engine::ui::Text* Label(engine::Scene& scene, const std::string& name, GameObject* parent,
-                        Vector2 position, const std::string& text, int fontSize) {
-    return UiParts::Label(UiParts::Box(scene, name, parent, position, {360, 90}), text, fontSize);
 }
 
 // A short burst of small sparks of `colour` at `at` (canvas units in `parent`).
@@ -97,7 +87,7 @@ engine::ParticleSystem* Effect(engine::Scene& scene, const std::string& name, Ga
 GameObject* Flash(engine::Scene& scene, const std::string& name, GameObject* parent,
                   Vector2 position, const std::string& sprite) {
     GameObject* flash = UiParts::Box(scene, name, parent, position, {90, 90});
-    UiParts::Picture(flash, UiParts::kLight)->sprite = Sprite(sprite);
+    UiParts::Picture(flash, UiParts::kLight)->sprite = UiParts::Sprite(sprite);
     flash->SetActive(false);
     return flash;
 }
@@ -109,21 +99,25 @@ void BuildResults(engine::Scene& scene, GameObject* canvas, UIManagerGatoFlotado
         UiParts::Triggers("RecompenzasPanel", {{"isClose", "Close", 0.5f, true}}));
     UiParts::Picture(UiParts::Box(scene, "Corazon", panel, {-260, 220}, {110, 110}),
                      UiParts::kLight)
-        ->sprite = Sprite("Sprites/Monedas/corazon");
+        ->sprite = UiParts::Sprite("Sprites/Monedas/corazon");
     UiParts::Picture(UiParts::Box(scene, "Estrella", panel, {-260, 40}, {110, 110}),
                      UiParts::kLight)
-        ->sprite = Sprite("Sprites/Monedas/estrella");
-    ui->monedasGanadas = Label(scene, "MonedasGanadas", panel, {0, 220}, "", 64);
-    ui->diamantesGanados = Label(scene, "DiamantesGanados", panel, {0, 40}, "", 64);
+        ->sprite = UiParts::Sprite("Sprites/Monedas/estrella");
+    ui->monedasGanadas =
+        UiParts::Text(scene, "MonedasGanadas", panel, {0, 220}, kLabelSize, "", 64);
+    ui->diamantesGanados =
+        UiParts::Text(scene, "DiamantesGanados", panel, {0, 40}, kLabelSize, "", 64);
     // The balances, each beside the small icon of its currency.
-    ui->monedasActuales = Label(scene, "MonedasActuales", panel, {30, -100}, "", 44);
-    ui->diamantesActuales = Label(scene, "DiamantesActuales", panel, {30, -170}, "", 44);
+    ui->monedasActuales =
+        UiParts::Text(scene, "MonedasActuales", panel, {30, -100}, kLabelSize, "", 44);
+    ui->diamantesActuales =
+        UiParts::Text(scene, "DiamantesActuales", panel, {30, -170}, kLabelSize, "", 44);
     UiParts::Picture(UiParts::Box(scene, "CorazonActual", panel, {-110, -100}, {56, 56}),
                      UiParts::kLight)
-        ->sprite = Sprite("Sprites/Monedas/corazon");
+        ->sprite = UiParts::Sprite("Sprites/Monedas/corazon");
     UiParts::Picture(UiParts::Box(scene, "EstrellaActual", panel, {-110, -170}, {56, 56}),
                      UiParts::kLight)
-        ->sprite = Sprite("Sprites/Monedas/estrella");
+        ->sprite = UiParts::Sprite("Sprites/Monedas/estrella");
     ui->monedasGanadasAnim =
         Flash(scene, "MonedasGanadasAnim", panel, {200, 220}, "Sprites/Monedas/corazon");
     ui->diamantesGanadosAnim =
@@ -146,14 +140,7 @@ void BuildBalloonScene(engine::Scene& scene) {
     scene.CreateObject("IdiomaController")->AddComponent<IdiomaController>();
     prefabs::BuildCurrencyManager(scene);
 
-    GameObject* cameraObject = scene.CreateObject("Main Camera");
-    cameraObject->tag = "MainCamera";
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    GameObject* canvas = Shell::Canvas(scene, "Canvas");
-    auto* canvasComponent = canvas->GetComponent<engine::ui::Canvas>();
-    canvasComponent->renderMode = engine::ui::RenderMode::ScreenSpaceCamera;
-    canvasComponent->worldCamera = camera;
-    canvasComponent->planeDistance = 100;
+    GameObject* canvas = Shell::CameraCanvas(scene);
     UiParts::Picture(UiParts::Fill(scene, "Cielo", canvas), {0.75f, 0.88f, 1, 1});
 
     auto* ui = scene.CreateObject("UIManagerGatoFlotador")->AddComponent<UIManagerGatoFlotador>();
@@ -183,12 +170,12 @@ void BuildBalloonScene(engine::Scene& scene) {
                          {-90.0f + 90.0f * i, 200.0f + 40.0f * (i % 2)}, {150, 190});
         balloon->tag = Cat::kTagGlobo;
         UiParts::Picture(balloon, UiParts::kLight)->sprite =
-            Sprite("Sprites/Globos/globo_" + std::to_string(i));
+            UiParts::Sprite("Sprites/Globos/globo_" + std::to_string(i));
         balloon->AddComponent<engine::Animator>()->SetController(
             UiParts::Triggers("Globo", {{"isDestroyed", "Destroyed", 0.25f, true}}));
     }
     GameObject* catPicture = UiParts::Box(scene, "Gato", floater, {0, -180}, {220, 220});
-    UiParts::Picture(catPicture, UiParts::kLight)->sprite = Sprite("Sprites/Pet/Pet_0");
+    UiParts::Picture(catPicture, UiParts::kLight)->sprite = UiParts::Sprite("Sprites/Pet/Pet_0");
     auto* collider = floater->AddComponent<engine::physics::BoxCollider2D>();
     collider->fitRect = true;
     collider->isTrigger = true;
@@ -199,13 +186,13 @@ void BuildBalloonScene(engine::Scene& scene) {
     // The take as it is caught, and the timer.
     UiParts::Picture(UiParts::Box(scene, "IconoMonedas", canvas, {-420, 860}, {90, 90}),
                      UiParts::kLight)
-        ->sprite = Sprite("Sprites/Monedas/corazon");
-    ui->monedas = Label(scene, "Monedas", canvas, {-250, 860}, "0", 60);
+        ->sprite = UiParts::Sprite("Sprites/Monedas/corazon");
+    ui->monedas = UiParts::Text(scene, "Monedas", canvas, {-250, 860}, kLabelSize, "0", 60);
     ui->monedasAnim = Flash(scene, "MonedasAnim", canvas, {-100, 860}, "Sprites/Monedas/corazon");
     UiParts::Picture(UiParts::Box(scene, "IconoDiamantes", canvas, {120, 860}, {90, 90}),
                      UiParts::kLight)
-        ->sprite = Sprite("Sprites/Monedas/estrella");
-    ui->diamantes = Label(scene, "Diamantes", canvas, {290, 860}, "0", 60);
+        ->sprite = UiParts::Sprite("Sprites/Monedas/estrella");
+    ui->diamantes = UiParts::Text(scene, "Diamantes", canvas, {290, 860}, kLabelSize, "0", 60);
     ui->diamantesAnim =
         Flash(scene, "DiamantesAnim", canvas, {440, 860}, "Sprites/Monedas/estrella");
     GameObject* timerObject =
@@ -214,7 +201,8 @@ void BuildBalloonScene(engine::Scene& scene) {
     timer->_mascara = UiParts::Bar(scene, timerObject);
     timer->_valorMaximo = kGameSeconds;
     timer->tipoTiempoDeJuego = ProgressBarTiempoDeJuego::TipoTiempoDeJuego::Regresivo;
-    auto* seconds = Label(scene, "SegundosJuego", timerObject, {420, 0}, "", 52);
+    auto* seconds =
+        UiParts::Text(scene, "SegundosJuego", timerObject, {420, 0}, kLabelSize, "", 52);
     seconds->gameObject()->AddComponent<SegundosJuego>()->_progressBarTiempoDeJuego = timer;
 
     GameObject* prompt = UiParts::Box(scene, "TapToStart", canvas, {0, 200}, {800, 160});

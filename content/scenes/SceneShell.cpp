@@ -2,6 +2,7 @@
 
 #include "content/prefabs/UiParts.h"
 #include "engine/anim/Animator.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -38,6 +39,18 @@ GameObject* SceneShell::Canvas(engine::Scene& scene, const std::string& name, in
     root->AddComponent<engine::ui::Canvas>()->sortingOrder = sortingOrder;
     root->AddComponent<engine::ui::CanvasScaler>();
     return root;
+}
+
+GameObject* SceneShell::CameraCanvas(engine::Scene& scene) {
+    GameObject* cameraObject = scene.CreateObject("Main Camera");
+    cameraObject->tag = "MainCamera";
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    GameObject* canvas = Canvas(scene, "Canvas");
+    auto* canvasComponent = canvas->GetComponent<engine::ui::Canvas>();
+    canvasComponent->renderMode = engine::ui::RenderMode::ScreenSpaceCamera;
+    canvasComponent->worldCamera = camera;
+    canvasComponent->planeDistance = 100;
+    return canvas;
 }
 
 GameObject* SceneShell::EventSystem(engine::Scene& scene) {

@@ -25,6 +25,9 @@ public:
     // A screen canvas scaled from 1080x1920; later sorting orders draw on top.
     static engine::GameObject* Canvas(engine::Scene& scene, const std::string& name,
                                       int sortingOrder = 0);
+    // The main camera and a canvas it draws at 100 units: the canvas' objects
+    // have world positions, which the physics shares with the pointer.
+    static engine::GameObject* CameraCanvas(engine::Scene& scene);
     static engine::GameObject* EventSystem(engine::Scene& scene);
     // A full-screen, inactive panel that hides the scene while it changes.
     static engine::GameObject* LoadingPanel(engine::Scene& scene, engine::GameObject* canvas);

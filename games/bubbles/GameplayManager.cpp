@@ -15,12 +15,12 @@
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "games/bubbles/AwakeManager.h"
 #include "games/bubbles/ObjetivoJuego.h"
 #include "games/bubbles/ProgressBarRecompenza.h"
 #include "games/bubbles/ProgressBarTiempoDeJuego.h"
 #include "games/bubbles/SpawnerBurbujas.h"
-#include "games/gifts/UIManagerMinijuego.h"
-#include "games/worlds/AwakeManager.h"
+#include "games/bubbles/UIManagerMinijuego.h"
 #include "services/analytics/QXAnalyticsAdapter.h"
 #include "services/audio/AudioManager.h"
 #include "services/audio/ParticleSystemManager.h"
@@ -112,14 +112,7 @@ void GameplayManager::EsperarInicio() {
     if (!ToqueNuevoFueraDeLaInterfaz() || esperando) return;
     _gameplayActivo = true;
     if (ui) ui->IniciarGameplayMinijuego();
-    SpawnerBurbujas* spawner = _spawner.get();
-    if (!spawner) return;
-    spawner->IniciarCicloSpawn();
-    if (ObjetivoJuego* objetivo = _objetivoJuego.get()) {
-        objetivo->_burbujas = spawner->ObtenerBurbujasSpawneadas();
-        objetivo->EstablecerObjetivo();
-    }
-    LogBurbujas(spawner, _objetivo.get());
+    NuevoCicloSpawn();
 }
 
 void GameplayManager::Jugar() {
@@ -164,10 +157,8 @@ void GameplayManager::DeterminarTipoDeBurbujaGolpeada(const engine::physics::Ray
         if (audio) audio->sonidoBurbujaCorrecta();
         SpawnerBurbujas* spawner = _spawner.get();
         if (spawner) spawner->CantidadObjetivosActuales(spawner->CantidadObjetivosActuales() - 1);
-        if (ProgressBarRecompenza* gifts = _progressBarRecompenza.get()) {
-            gifts->_valorActual += 1;
-            gifts->CalcularPorcentajeRelleno();
-        }
+        if (ProgressBarRecompenza* gifts = _progressBarRecompenza.get())
+            gifts->SumarProgresoRecompenza(1);
         if (spawner && spawner->CantidadObjetivosActuales() == 0)
             Invoke("NuevoCicloSpawn", kNuevoCicloSegundos, [this] { NuevoCicloSpawn(); });
         else
@@ -193,10 +184,8 @@ void GameplayManager::NuevoCicloSpawn() {
     SpawnerBurbujas* spawner = _spawner.get();
     if (!spawner) return;
     spawner->IniciarCicloSpawn();
-    if (ObjetivoJuego* objetivo = _objetivoJuego.get()) {
-        objetivo->_burbujas = spawner->ObtenerBurbujasSpawneadas();
-        objetivo->EstablecerObjetivo();
-    }
+    if (ObjetivoJuego* objetivo = _objetivoJuego.get())
+        objetivo->CambiarObjetivo(spawner->ObtenerBurbujasSpawneadas());
     LogBurbujas(spawner, _objetivo.get());
 }
 

@@ -12,8 +12,11 @@ class ObjetivoJuego : public engine::Component {
     ENGINE_COMPONENT("ObjetivoJuego")
 public:
     engine::Ref<engine::GameObject> _objetivo;  // the image the tap test reads
-    std::vector<engine::Ref<engine::GameObject>> _burbujas;
 
     void EstablecerObjetivo();
+    // Takes a new cycle's bubbles and picks the target among them.
     void CambiarObjetivo(std::vector<engine::Ref<engine::GameObject>> burbujas);
+
+private:
+    std::vector<engine::Ref<engine::GameObject>> _burbujas;
 };

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
-#include "games/gifts/UIManagerMinijuego.h"
+#include "games/bubbles/UIManagerMinijuego.h"
 #include "services/audio/AudioManager.h"
 
 void ProgressBarRecompenza::Start() {

@@ -22,11 +22,13 @@ public:
     int _valorMinimo = 0;
     int _valorMaximo = 10;
 
-    float _valorActual = 0;
     // Each gift counted; the mascot cheers.
     engine::Event<> ThingHappened;
 
+    // Correct taps since the bar last emptied.
+    float ValorActual() const { return _valorActual; }
     void CalcularPorcentajeRelleno();
+    // Adds `cantidad` correct taps and refreshes the fill.
     void SumarProgresoRecompenza(int cantidad);
     // The gift count read back from the label (0 when it doesn't read).
     int ObtenerCantidadRecompenzas() const;
@@ -38,5 +40,7 @@ protected:
     void FixedUpdate() override;
 
 private:
+    float _valorActual = 0;
+
     void ContarRegalo();
 };

@@ -9,8 +9,8 @@
 
 #include "data/DatabaseManager.h"
 #include "engine/core/Random.h"
-#include "games/gifts/GiftManager.h"
-#include "games/gifts/UIManagerMinijuego.h"
+#include "games/bubbles/GiftManager.h"
+#include "games/bubbles/UIManagerMinijuego.h"
 #include "tests/services/currency_fixture.h"
 
 namespace {
@@ -88,7 +88,7 @@ TEST_F(GiftHandoutTest, AnItemGiftBecomesOwnedAndCountsForTheWorld) {
 TEST_F(GiftHandoutTest, TheTutorialSweaterComesFirstAndIsNotCounted) {
     DatabaseManager::Instance().AgregarDatosMundoPastelGoth();  // the first run's top-up
     Build();
-    gifts->tutorial = true;
+    gifts->SetTutorial(true);
     gifts->ObtenerCantidadRegalos(2);
     auto owned = [](const std::string& name) {
         auto items = DatabaseManager::Instance().ObtenerItemsIndividual();

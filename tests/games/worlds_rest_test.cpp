@@ -7,8 +7,8 @@
 #include "data/smallvalues/ManejadorDatos.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/TimeSpan.h"
-#include "games/worlds/AwakeManager.h"
-#include "games/worlds/TiempoEspera.h"
+#include "games/bubbles/AwakeManager.h"
+#include "games/bubbles/TiempoEspera.h"
 #include "tests/services/currency_fixture.h"
 
 namespace {

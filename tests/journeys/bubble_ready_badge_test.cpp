@@ -10,7 +10,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/TimeSpan.h"
 #include "engine/scene/World.h"
-#include "games/worlds/AwakeManager.h"
+#include "games/bubbles/AwakeManager.h"
 #include "tests/journeys/dressup_fixture.h"
 
 namespace tofflins::test {

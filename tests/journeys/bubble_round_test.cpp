@@ -9,8 +9,8 @@
 
 #include "data/smallvalues/ManejadorDatos.h"
 #include "engine/core/TimeSpan.h"
-#include "games/gifts/GiftManager.h"
-#include "games/worlds/AwakeManager.h"
+#include "games/bubbles/AwakeManager.h"
+#include "games/bubbles/GiftManager.h"
 #include "services/neighbours/AdManager.h"
 #include "tests/journeys/bubble_fixture.h"
 

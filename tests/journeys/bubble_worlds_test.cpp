@@ -7,9 +7,9 @@
 #include "data/smallvalues/ManejadorDatos.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/NumberText.h"
-#include "games/gifts/GiftManager.h"
-#include "games/worlds/AwakeManager.h"
-#include "games/worlds/SeleccionMundoManager.h"
+#include "games/bubbles/AwakeManager.h"
+#include "games/bubbles/GiftManager.h"
+#include "games/bubbles/SeleccionMundoManager.h"
 #include "tests/journeys/bubble_fixture.h"
 
 namespace {

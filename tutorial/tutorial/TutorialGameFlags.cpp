@@ -1,7 +1,7 @@
 #include "tutorial/tutorial/TutorialGameFlags.h"
 
 #include "data/neighbours/ControlJuego.h"
-#include "games/gifts/GiftManager.h"
+#include "games/bubbles/GiftManager.h"
 #include "services/audio/OtrosPanelesActivosHolder.h"
 
 namespace TUTORIAL {
@@ -17,7 +17,7 @@ void TutorialGameFlags::SetOtherPanelsActive(bool value) {
 }
 
 void TutorialGameFlags::SetGiftTutorial(bool value) {
-    if (games::GiftManager* gifts = games::GiftManager::Current()) gifts->tutorial = value;
+    if (games::GiftManager* gifts = games::GiftManager::Current()) gifts->SetTutorial(value);
 }
 
 }  // namespace TUTORIAL

@@ -1,4 +1,4 @@
-#include "games/worlds/AwakeManager.h"
+#include "games/bubbles/AwakeManager.h"
 
 #include "data/smallvalues/ManejadorDatos.h"
 #include "dressup/shops/UIManagerStore.h"
@@ -8,9 +8,9 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "games/gifts/UIManagerMinijuego.h"
-#include "games/worlds/SeleccionMundoManager.h"
-#include "games/worlds/TiempoEspera.h"
+#include "games/bubbles/SeleccionMundoManager.h"
+#include "games/bubbles/TiempoEspera.h"
+#include "games/bubbles/UIManagerMinijuego.h"
 #include "services/currency/PriceCurrencyManager.h"
 #include "services/neighbours/AdManager.h"
 #include "services/widgets/UIControllerAdPanel.h"

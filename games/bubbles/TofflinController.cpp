@@ -1,10 +1,10 @@
-#include "games/worlds/TofflinController.h"
+#include "games/bubbles/TofflinController.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Prefabs.h"
-#include "games/worlds/SeleccionMundoManager.h"
-#include "games/worlds/TofflinAnimController.h"
+#include "games/bubbles/SeleccionMundoManager.h"
+#include "games/bubbles/TofflinAnimController.h"
 
 namespace {
 // A prefab path's last part names the variant.

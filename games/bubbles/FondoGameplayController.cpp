@@ -1,4 +1,4 @@
-#include "games/worlds/FondoGameplayController.h"
+#include "games/bubbles/FondoGameplayController.h"
 
 #include "engine/render/SpriteSheets.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/ui/Sprite.h"
-#include "games/gifts/GiftType.h"
+#include "games/bubbles/GiftType.h"
 #include "services/neighbours/GiftManager.h"
 
 class CollectedGiftsPresenter;
@@ -36,7 +36,6 @@ public:
 
     int _cantidadRegalos = 0;
     int _cantidadRegalosDados = 0;
-    bool tutorial = false;
     int cantidadMonedasADar = 0;
     std::string _claim = "CLAIM", _noHayRegalos = "NO GIFTS :C", _cerrar = "CLOSE";
     std::string NombreMundoActual;
@@ -44,6 +43,9 @@ public:
     int cantidadDesbloquearMundo = 0;
 
     static GiftManager* Current();
+    // While the tutorial runs, a game's first gift is its fixed sweater.
+    bool Tutorial() const { return tutorial; }
+    void SetTutorial(bool value) { tutorial = value; }
     int CantidadMonedasADar() const { return cantidadMonedasADar; }
 
     void ObtenerCantidadRegalos(int cantidad);
@@ -66,6 +68,8 @@ protected:
     void Start() override;
 
 private:
+    bool tutorial = false;
+
     void DarItem(const std::string& nombre);
 };
 

@@ -1,8 +1,8 @@
-#include "games/worlds/TofflinAnimController.h"
+#include "games/bubbles/TofflinAnimController.h"
 
 #include "engine/anim/AnimatorStateInfo.h"
+#include "games/bubbles/AwakeManager.h"
 #include "games/bubbles/ProgressBarRecompenza.h"
-#include "games/worlds/AwakeManager.h"
 
 void TofflinAnimController::Awake() {
     if (AwakeManager* awake = subjectToObserve.get())

@@ -1,4 +1,4 @@
-#include "games/worlds/SeleccionMundoManager.h"
+#include "games/bubbles/SeleccionMundoManager.h"
 
 #include "data/DatabaseManager.h"
 #include "data/smallvalues/ManejadorDatos.h"
@@ -7,8 +7,8 @@
 #include "engine/render/SpriteSheets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "games/gifts/UIManagerMinijuego.h"
-#include "games/worlds/FondoGameplayController.h"
+#include "games/bubbles/FondoGameplayController.h"
+#include "games/bubbles/UIManagerMinijuego.h"
 #include "services/audio/AudioManager.h"
 #include "services/localisation/IDIOMA.h"
 #include "services/widgets/UIControllerPanelWarning.h"

@@ -13,7 +13,7 @@
 #include "engine/scene/SceneInstance.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "games/gifts/GiftType.h"
+#include "games/bubbles/GiftType.h"
 
 class CurrencyManager;
 class ParticleSystemManager;

@@ -1,8 +1,8 @@
-#include "games/worlds/GameplayTimerAlert.h"
+#include "games/bubbles/GameplayTimerAlert.h"
 
 #include "data/smallvalues/ManejadorDatos.h"
 #include "engine/core/DateTime.h"
-#include "games/worlds/TiempoEspera.h"
+#include "games/bubbles/TiempoEspera.h"
 
 void GameplayTimerAlert::Start() {
     ManejadorDatos& datos = ManejadorDatos::Instance();

@@ -1,4 +1,4 @@
-#include "games/worlds/TiempoEspera.h"
+#include "games/bubbles/TiempoEspera.h"
 
 #include <algorithm>
 #include <cmath>

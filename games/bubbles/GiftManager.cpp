@@ -1,4 +1,4 @@
-#include "games/gifts/GiftManager.h"
+#include "games/bubbles/GiftManager.h"
 
 #include <algorithm>
 
@@ -10,8 +10,8 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "games/bubbles/GameplayManager.h"
-#include "games/gifts/UIManagerMinijuego.h"
-#include "games/worlds/SeleccionMundoManager.h"
+#include "games/bubbles/SeleccionMundoManager.h"
+#include "games/bubbles/UIManagerMinijuego.h"
 #include "services/localisation/IDIOMA.h"
 #include "services/progression/CollectedGiftsPresenter.h"
 #include "services/progression/GiftBoxConfettiController.h"

@@ -1,9 +1,9 @@
-#include "games/worlds/ProgressBarRewardsDesbloqueados.h"
+#include "games/bubbles/ProgressBarRewardsDesbloqueados.h"
 
 #include "data/smallvalues/ManejadorDatos.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
-#include "games/worlds/SeleccionMundoManager.h"
+#include "games/bubbles/SeleccionMundoManager.h"
 
 void ProgressBarRewardsDesbloqueados::Start() {
     _nombreMundoActual = ManejadorDatos::Instance().ObtenerNombreMundoActual();
