@@ -50,6 +50,25 @@ std::string SaveDocument::Write(const std::vector<UserVariableBase>& values) {
     return std::string(buffer.get(), dst);
 }
 
+std::string SaveDocument::WriteElement(const UserVariableBase& element) {
+    std::string text = Write({element});
+    return text.substr(1, text.size() - 2);  // without the array's brackets
+}
+
+std::string SaveDocument::Join(const std::vector<std::string>& elements) {
+    size_t size = 2 + elements.size();
+    for (const auto& element : elements) size += element.size();
+    std::string text;
+    text.reserve(size);
+    text += '[';
+    for (size_t i = 0; i < elements.size(); ++i) {
+        if (i) text += ',';
+        text += elements[i];
+    }
+    text += ']';
+    return text;
+}
+
 char* SaveDocument::PutString(char* dst, std::string_view text) {
     *dst++ = '"';
     size_t run = 0;  // start of the bytes copied as they are

@@ -17,6 +17,10 @@ public:
     // escapes are added and invalid UTF-8 becomes U+FFFD, so the document
     // always reads back.
     static std::string Write(const std::vector<UserVariableBase>& values);
+    // One element of that array: {"value":...,"IdVariable":...}.
+    static std::string WriteElement(const UserVariableBase& value);
+    // The array of elements already written, the same text as Write of their values.
+    static std::string Join(const std::vector<std::string>& elements);
 
     // None when the text is not such a document (not JSON, not an array, an
     // element that is no object or a member that is no text). Member names
