@@ -133,52 +133,75 @@ BenchStore& Store(int scale = 1) {
     return *store;
 }
 
-// A purchase-like change: one progress document differs a little each time.
-void ChangeOneDocument(int round) {
+// A purchase-like change: one progress document differs a little each time
+// (made outside the timed part: only the save is measured). With `growing`
+// its length changes too, and SQLite writes the whole stored value again;
+// without, it writes only the pages that differ.
+void ChangeOneDocument(int round, bool growing) {
     std::string text = ProgressDocument(0);
     text.replace(10, 4, std::to_string(1000 + round % 9000));
+    if (growing && round % 2) text += ' ';
     SaveManager::SetPersistentVariable("Bench", "Document0", text);
 }
 
+// The arguments: the store's size (1, 4, 16 times the documents) and
+// whether the stored length changes on each write (0, 1).
 void Sizes(benchmark::State& state) {
     const std::string& document = Store(static_cast<int>(state.range(0))).document();
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(document.size()));
     state.counters["document_bytes"] = static_cast<double>(document.size());
 }
 
+void SaveArgs(benchmark::internal::Benchmark* b) {
+    b->ArgsProduct({{1, 4, 16}, {0, 1}})->ArgNames({"scale", "growing"});
+    b->Unit(benchmark::kMicrosecond);
+}
+
+// A save as the game makes it.
 void BM_StoreSave(benchmark::State& state) {
     Store(static_cast<int>(state.range(0)));
+    bool growing = state.range(1) != 0;
     int round = 0;
     for (auto _ : state) {
-        ChangeOneDocument(round++);
+        state.PauseTiming();
+        ChangeOneDocument(round++, growing);
+        state.ResumeTiming();
         SaveManager::Serialize();
     }
     Sizes(state);
 }
-BENCHMARK(BM_StoreSave)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StoreSave)->Apply(SaveArgs);
 
-// The floor: the same bytes through one committed preference write.
+// The floor: the same bytes through one committed preference write (two
+// lengths in turn when growing, so each write stores the whole value).
 void BM_BarePrefsWrite(benchmark::State& state) {
     BenchStore& store = Store(static_cast<int>(state.range(0)));
     const std::string& document = store.document();
-    for (auto _ : state) store.prefs().SetString("CollectionN", document);
+    const std::string longer = document + " ";
+    bool growing = state.range(1) != 0;
+    int round = 0;
+    for (auto _ : state)
+        store.prefs().SetString("CollectionN", growing && round++ % 2 ? longer : document);
     Sizes(state);
 }
-BENCHMARK(BM_BarePrefsWrite)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BarePrefsWrite)->Apply(SaveArgs);
 
 // How a save went before: the whole document escaped again, then written.
 void BM_StoreSaveWholeDocument(benchmark::State& state) {
     BenchStore& store = Store(static_cast<int>(state.range(0)));
     const auto& values = SaveManager::SaveScritableFile()->UserValuesCollection;
+    bool growing = state.range(1) != 0;
     int round = 0;
     for (auto _ : state) {
-        ChangeOneDocument(round++);
+        state.PauseTiming();
+        ChangeOneDocument(round++, growing);
+        state.ResumeTiming();
         store.prefs().SetString("CollectionN",
                                 Quorlin::VarnoxFramework::SaveDocument::Write(values));
     }
     Sizes(state);
 }
-BENCHMARK(BM_StoreSaveWholeDocument)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StoreSaveWholeDocument)->Apply(SaveArgs);
 
 // A save with nothing changed since the last one.
 void BM_StoreSerialize(benchmark::State& state) {

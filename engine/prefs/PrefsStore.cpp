@@ -159,7 +159,7 @@ bool PrefsStore::Exec(const char* sql) {
     return db_ && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-bool PrefsStore::Store(std::string_view key, const Value& value) {
+bool PrefsStore::Store(std::string_view key, const Written& value) {
     sqlite3_stmt* statement = Bound(value.deleted ? kDelete : kUpsert, key);
     if (!statement) return false;
     if (!value.deleted) {
@@ -189,15 +189,15 @@ const PrefsStore::Value* PrefsStore::Pending(std::string_view key) const {
     return found == pending_.end() ? nullptr : &found->second;
 }
 
-bool PrefsStore::Write(std::string_view key, Value value, bool keepIfRefused) {
+bool PrefsStore::Write(std::string_view key, const Written& value, bool keepIfRefused) {
     std::lock_guard lock(mutex_);
     // Once a write of a Batch failed the rest would be rolled back anyway, and
     // SQLite may already have ended the transaction: nothing more is run.
     bool ok = batchDepth_ > 0 && batchFailed_ ? false : Store(key, value);
     if (batchDepth_ > 0) {
-        batchWrites_.insert_or_assign(std::string(key), std::move(value));
+        batchWrites_.insert_or_assign(std::string(key), Value(value));
     } else if (!ok) {
-        if (keepIfRefused) KeepPending(key, std::move(value));
+        if (keepIfRefused) KeepPending(key, Value(value));
         return false;
     } else {
         pending_.erase(std::string(key));
@@ -217,7 +217,7 @@ bool PrefsStore::WritePending() {
     batchDepth_ = 1;
     batchFailed_ = false;
     for (const auto& [key, value] : pending_)
-        if (!batchFailed_) Store(key, value);
+        if (!batchFailed_) Store(key, value.View());
     batchDepth_ = 0;
     bool committed = !batchFailed_ && Exec("COMMIT");
     if (!committed) Exec("ROLLBACK");
@@ -241,7 +241,7 @@ bool PrefsStore::Batch(const std::function<void()>& writes) {
     batchFailed_ = !begun;
     batchWrites_.clear();
     for (const auto& [key, value] : pending_)
-        if (!batchFailed_) Store(key, value);
+        if (!batchFailed_) Store(key, value.View());
     try {
         writes();
     } catch (...) {
@@ -349,19 +349,19 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view default
 }
 
 bool PrefsStore::SetInt(std::string_view key, int value) {
-    return Write(key, Value{.kind = Kind::Int, .number = value});
+    return Write(key, Written{.kind = Kind::Int, .number = value});
 }
 
 bool PrefsStore::SetFloat(std::string_view key, float value) {
-    return Write(key, Value{.kind = Kind::Float, .real = value});
+    return Write(key, Written{.kind = Kind::Float, .real = value});
 }
 
 bool PrefsStore::SetString(std::string_view key, std::string_view value) {
-    return Write(key, Value{.kind = Kind::Text, .text = std::string(value)});
+    return Write(key, Written{.kind = Kind::Text, .text = value});
 }
 
 bool PrefsStore::TrySetString(std::string_view key, std::string_view value) {
-    return Write(key, Value{.kind = Kind::Text, .text = std::string(value)}, false);
+    return Write(key, Written{.kind = Kind::Text, .text = value}, false);
 }
 
 bool PrefsStore::HasKey(std::string_view key) {
@@ -376,7 +376,7 @@ bool PrefsStore::HasKey(std::string_view key) {
 }
 
 bool PrefsStore::DeleteKey(std::string_view key) {
-    return Write(key, Value{.deleted = true});
+    return Write(key, Written{.deleted = true});
 }
 
 void PrefsStore::DeleteAll() {

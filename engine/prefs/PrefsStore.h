@@ -104,17 +104,29 @@ private:
     // `readValue(statement, valueType, result)` may replace it.
     template <class T, class ReadValue>
     T Read(std::string_view key, Kind kind, T fallback, ReadValue readValue);
-    // One written value: a kind and its value, or a deletion.
+    // One written value: a kind and its value, or a deletion. Written views
+    // the caller's text; Value owns it, for values kept past the call.
+    struct Written {
+        Kind kind = Kind::Int;
+        int64_t number = 0;
+        double real = 0;
+        std::string_view text;
+        bool deleted = false;
+    };
     struct Value {
         Kind kind = Kind::Int;
         int64_t number = 0;
         double real = 0;
         std::string text;
         bool deleted = false;
+        Value() = default;
+        explicit Value(const Written& w)
+            : kind(w.kind), number(w.number), real(w.real), text(w.text), deleted(w.deleted) {}
+        Written View() const { return {kind, number, real, text, deleted}; }
     };
-    bool Write(std::string_view key, Value value, bool keepIfRefused = true);
+    bool Write(std::string_view key, const Written& value, bool keepIfRefused = true);
     // The upsert or delete of one key, without the bookkeeping of Write.
-    bool Store(std::string_view key, const Value& value);
+    bool Store(std::string_view key, const Written& value);
     // Writes every kept value in one transaction; true when none is left.
     bool WritePending();
     void KeepPending(std::string_view key, Value value);

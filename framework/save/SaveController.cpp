@@ -93,12 +93,13 @@ void SaveController::SetVariableValue(const engine::Guid& id, const std::string&
     if (!CeilingTimer().Running()) CeilingTimer().Start(saveCeilingTimer);
 }
 
-std::string SaveController::DocumentText() {
+const std::string& SaveController::DocumentText() {
     elementTexts_.resize(UserValuesCollection.size());
     for (size_t i = 0; i < UserValuesCollection.size(); ++i)
         if (elementTexts_[i].empty())
             elementTexts_[i] = SaveDocument::WriteElement(UserValuesCollection[i]);
-    return SaveDocument::Join(elementTexts_);
+    SaveDocument::Join(elementTexts_, documentText_);
+    return documentText_;
 }
 
 const std::string* SaveController::FindVariableValue(const engine::Guid& id) const {

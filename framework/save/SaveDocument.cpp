@@ -25,40 +25,27 @@ bool InRange(std::string_view text, size_t at, unsigned char low, unsigned char 
 // escaped as \u00XX), so writing needs no checks.
 std::string SaveDocument::Write(const std::vector<UserVariableBase>& values) {
     size_t worst = 2;
-    for (const auto& element : values) {
-        worst += 40 + 6 * (element.idVariable.size() + (element.value ? element.value->size() : 0));
-    }
+    for (const auto& element : values) worst += 1 + WorstElementSize(element);
     auto buffer = std::make_unique_for_overwrite<char[]>(worst);
     char* dst = buffer.get();
-    auto put = [&](std::string_view text) {
-        std::memcpy(dst, text.data(), text.size());
-        dst += text.size();
-    };
-    put("[");
+    *dst++ = '[';
     for (size_t i = 0; i < values.size(); ++i) {
-        put(i ? ",{\"value\":" : "{\"value\":");
-        if (values[i].value) {
-            dst = PutString(dst, *values[i].value);
-        } else {
-            put("null");
-        }
-        put(",\"IdVariable\":");
-        dst = PutString(dst, values[i].idVariable);
-        put("}");
+        if (i) *dst++ = ',';
+        dst = PutElement(dst, values[i]);
     }
-    put("]");
+    *dst++ = ']';
     return std::string(buffer.get(), dst);
 }
 
 std::string SaveDocument::WriteElement(const UserVariableBase& element) {
-    std::string text = Write({element});
-    return text.substr(1, text.size() - 2);  // without the array's brackets
+    auto buffer = std::make_unique_for_overwrite<char[]>(WorstElementSize(element));
+    return std::string(buffer.get(), PutElement(buffer.get(), element));
 }
 
-std::string SaveDocument::Join(const std::vector<std::string>& elements) {
+void SaveDocument::Join(const std::vector<std::string>& elements, std::string& text) {
     size_t size = 2 + elements.size();
     for (const auto& element : elements) size += element.size();
-    std::string text;
+    text.clear();
     text.reserve(size);
     text += '[';
     for (size_t i = 0; i < elements.size(); ++i) {
@@ -66,7 +53,27 @@ std::string SaveDocument::Join(const std::vector<std::string>& elements) {
         text += elements[i];
     }
     text += ']';
-    return text;
+}
+
+size_t SaveDocument::WorstElementSize(const UserVariableBase& element) {
+    return 40 + 6 * (element.idVariable.size() + (element.value ? element.value->size() : 0));
+}
+
+char* SaveDocument::PutElement(char* dst, const UserVariableBase& element) {
+    auto put = [&](std::string_view text) {
+        std::memcpy(dst, text.data(), text.size());
+        dst += text.size();
+    };
+    put("{\"value\":");
+    if (element.value) {
+        dst = PutString(dst, *element.value);
+    } else {
+        put("null");
+    }
+    put(",\"IdVariable\":");
+    dst = PutString(dst, element.idVariable);
+    put("}");
+    return dst;
 }
 
 char* SaveDocument::PutString(char* dst, std::string_view text) {
