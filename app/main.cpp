@@ -16,6 +16,7 @@
 #include "engine/app/SceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/ProcessSignals.h"
 #include "engine/render/TextMeasurer.h"
 
 namespace {
@@ -69,5 +70,6 @@ int main(int argc, char** argv) {
     if (!options) return 2;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    engine::ProcessSignals::IgnoreFileSizeLimit();
     return Run(*options);
 }

@@ -1,8 +1,12 @@
 // The saved-variable store on a save of realistic size: a few hundred
 // variables, among them progress documents held as JSON text, about 180 KB of
-// values in all. Serialize (document text + committed preference write) runs
-// beside a bare preference write of the same bytes; typed reads and writes of
-// a double show the per-call cost the progress store pays.
+// values in all, and the same with 4 and 16 times the documents (the /N
+// argument). A save as the game makes it (one document changed, then
+// Serialize: document text + committed preference write) runs beside its
+// floor, a bare preference write of the same bytes, and beside the whole
+// document escaped again, as every save did before each value kept its
+// written text. Typed reads and writes of a double show the per-call cost the
+// progress store pays.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -12,9 +16,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/StaticReset.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/resources/Resources.h"
+#include "framework/save/SaveDocument.h"
 #include "framework/save/SaveManager.h"
 
 namespace {
@@ -52,7 +58,7 @@ std::string ProgressDocument(int seed) {
 // A temporary data and content folder with the catalogue and a filled store.
 class BenchStore {
 public:
-    BenchStore() {
+    explicit BenchStore(int scale) : scale_(scale) {
         root_ = std::filesystem::temp_directory_path() /
                 ("tofflins-bench-save-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root_ / "content/SaveManager");
@@ -85,7 +91,7 @@ private:
         add("Coins", 5);
         for (int i = 1; i < kNumbers; ++i) add("Number" + std::to_string(i), 5);
         for (int i = 0; i < kTexts; ++i) add("Text" + std::to_string(i), 2);
-        for (int i = 0; i < kDocuments; ++i) add("Document" + std::to_string(i), 2);
+        for (int i = 0; i < kDocuments * scale_; ++i) add("Document" + std::to_string(i), 2);
         std::ofstream(root_ / "content/SaveManager/CollectionsNew.json")
             << "{\"$type\":\"Quorlin.VarnoxFramework.SaveController\",\"initialDate\":0,"
                "\"Collections\":{\"Collections\":[{\"nameCollection\":\"Bench\","
@@ -93,7 +99,7 @@ private:
             << variables << "]}";
     }
 
-    static void Fill() {
+    void Fill() {
         for (int i = 0; i < kNumbers; ++i) {
             std::string name = i ? "Number" + std::to_string(i) : "Coins";
             SaveManager::SetPersistentVariable("Bench", name, 1234.5678 * i);
@@ -102,37 +108,108 @@ private:
             SaveManager::SetPersistentVariable("Bench", "Text" + std::to_string(i),
                                                std::string(500, 'a' + i % 26));
         }
-        for (int i = 0; i < kDocuments; ++i) {
+        for (int i = 0; i < kDocuments * scale_; ++i) {
             SaveManager::SetPersistentVariable("Bench", "Document" + std::to_string(i),
                                                ProgressDocument(i));
         }
     }
 
+    int scale_;
     std::filesystem::path root_;
     std::shared_ptr<engine::PrefsStore> prefs_;
     std::string document_;
 };
 
-BenchStore& Store() {
-    static BenchStore store;
-    return store;
+// One store at a time: the save manager is process-wide.
+BenchStore& Store(int scale = 1) {
+    static std::unique_ptr<BenchStore> store;
+    static int current = 0;
+    if (!store || current != scale) {
+        store.reset();
+        engine::RunStaticResets();
+        store = std::make_unique<BenchStore>(scale);
+        current = scale;
+    }
+    return *store;
 }
 
-void BM_StoreSerialize(benchmark::State& state) {
-    Store();
-    for (auto _ : state) SaveManager::Serialize();
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(Store().document().size()));
-    state.counters["document_bytes"] = static_cast<double>(Store().document().size());
+// A purchase-like change: one progress document differs a little each time
+// (made outside the timed part: only the save is measured). With `growing`
+// its length changes too, and SQLite writes the whole stored value again;
+// without, it writes only the pages that differ.
+void ChangeOneDocument(int round, bool growing) {
+    std::string text = ProgressDocument(0);
+    text.replace(10, 4, std::to_string(1000 + round % 9000));
+    if (growing && round % 2) text += ' ';
+    SaveManager::SetPersistentVariable("Bench", "Document0", text);
 }
-BENCHMARK(BM_StoreSerialize)->Unit(benchmark::kMicrosecond);
 
-// The floor: the same bytes through one committed preference write.
-void BM_BarePrefsWrite(benchmark::State& state) {
-    const std::string& document = Store().document();
-    for (auto _ : state) Store().prefs().SetString("CollectionN", document);
+// The arguments: the store's size (1, 4, 16 times the documents) and
+// whether the stored length changes on each write (0, 1).
+void Sizes(benchmark::State& state) {
+    const std::string& document = Store(static_cast<int>(state.range(0))).document();
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(document.size()));
+    state.counters["document_bytes"] = static_cast<double>(document.size());
 }
-BENCHMARK(BM_BarePrefsWrite)->Unit(benchmark::kMicrosecond);
+
+void SaveArgs(benchmark::internal::Benchmark* b) {
+    b->ArgsProduct({{1, 4, 16}, {0, 1}})->ArgNames({"scale", "growing"});
+    b->Unit(benchmark::kMicrosecond);
+}
+
+// A save as the game makes it.
+void BM_StoreSave(benchmark::State& state) {
+    Store(static_cast<int>(state.range(0)));
+    bool growing = state.range(1) != 0;
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ChangeOneDocument(round++, growing);
+        state.ResumeTiming();
+        SaveManager::Serialize();
+    }
+    Sizes(state);
+}
+BENCHMARK(BM_StoreSave)->Apply(SaveArgs);
+
+// The floor: the same bytes through one committed preference write (two
+// lengths in turn when growing, so each write stores the whole value).
+void BM_BarePrefsWrite(benchmark::State& state) {
+    BenchStore& store = Store(static_cast<int>(state.range(0)));
+    const std::string& document = store.document();
+    const std::string longer = document + " ";
+    bool growing = state.range(1) != 0;
+    int round = 0;
+    for (auto _ : state)
+        store.prefs().SetString("CollectionN", growing && round++ % 2 ? longer : document);
+    Sizes(state);
+}
+BENCHMARK(BM_BarePrefsWrite)->Apply(SaveArgs);
+
+// How a save went before: the whole document escaped again, then written.
+void BM_StoreSaveWholeDocument(benchmark::State& state) {
+    BenchStore& store = Store(static_cast<int>(state.range(0)));
+    const auto& values = SaveManager::SaveScritableFile()->UserValuesCollection;
+    bool growing = state.range(1) != 0;
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ChangeOneDocument(round++, growing);
+        state.ResumeTiming();
+        store.prefs().SetString("CollectionN",
+                                Quorlin::VarnoxFramework::SaveDocument::Write(values));
+    }
+    Sizes(state);
+}
+BENCHMARK(BM_StoreSaveWholeDocument)->Apply(SaveArgs);
+
+// A save with nothing changed since the last one.
+void BM_StoreSerialize(benchmark::State& state) {
+    Store(static_cast<int>(state.range(0)));
+    for (auto _ : state) SaveManager::Serialize();
+    Sizes(state);
+}
+BENCHMARK(BM_StoreSerialize)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_TypedReadDouble(benchmark::State& state) {
     Store();

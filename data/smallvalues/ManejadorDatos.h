@@ -131,8 +131,8 @@ public:
     std::string obtenerCofre();
     void actualizarCofre(const std::string& tm);
 
-    // Saved characters. guardar gives false when it wrote nothing (a reserved
-    // name, or a name list that doesn't read).
+    // Saved characters. guardar gives false when nothing was stored (a
+    // reserved name, or a write the store refused and keeps for later).
     bool guardar(const Personaje& p, const std::string& nombre);
     std::optional<Personaje> Cargar(const std::string& nombre);
     bool borrar(const std::string& nombre);
@@ -141,24 +141,32 @@ public:
     std::optional<Personaje> ObtenerUltimoPersonaje();
     void agregarpersonajes(const std::string& nombre);
 
-    // The room.
-    void guardarPersonajes(const Personajes& personajes);
+    // The room. Each write gives false when it was not stored (the store
+    // keeps it and writes it once it can); a damaged list it replaces is kept
+    // once under "<key>.unreadable".
+    bool guardarPersonajes(const Personajes& personajes);
     // None while no character was ever placed in the room.
     std::optional<Personajes> CargarPersonajes();
-    void guardarFondoEscena(const RecordText& nombre);
-    void guardarPisoEscena(const RecordText& nombre);
+    bool guardarFondoEscena(const RecordText& nombre);
+    bool guardarPisoEscena(const RecordText& nombre);
     RecordText obtenerFondoEscena();
     RecordText obtenerPisoEscena();
-    void guardarDrags(const Stickers& draglist);
+    bool guardarDrags(const Stickers& draglist);
     std::optional<Stickers> cargarDraggables();
 
     // The editor's saved colour palette, in the order the colours were added;
     // the first read of an absent palette stores an empty one. A palette that
-    // doesn't read is never written over: adding or removing then does nothing.
+    // doesn't read is kept once under "Colores_addded_new.unreadable" and a
+    // new, empty one is started.
     std::vector<ColorPanel> ObtenerColores();
+    // False when the colour was not stored (the store keeps it for later).
     bool agregarColor(const ColorPanel& color);
-    // Removes the first record with the same four channels and type.
+    // Removes the first record with the same four channels and type; false
+    // when there is none or the change was not stored.
     bool borrarColor(const ColorPanel& color);
+    // True once after a damaged palette was set aside and a new one started,
+    // so the editor can tell the player.
+    static bool TomarAvisoPaletaNueva();
 
 private:
     bool ReadFlag(const std::string& key);

@@ -1,6 +1,7 @@
 // The saved colour palette of the editor's colour picker.
 
 #include <algorithm>
+#include <utility>
 
 #include "data/smallvalues/ManejadorDatos.h"
 #include "data/smallvalues/StoredValue.h"
@@ -11,37 +12,40 @@ namespace {
 
 constexpr const char* kPalette = "Colores_addded_new";
 
-// The stored palette; none when it is there but doesn't read.
-std::optional<std::vector<ColorPanel>> Palette() {
-    if (!engine::PlayerPrefs::HasKey(kPalette)) {
-        StoredValue::Write(kPalette, std::vector<ColorPanel>{});
-        return std::vector<ColorPanel>{};
+bool paletaNueva = false;  // a damaged palette was replaced, the player not told yet
+
+// The stored palette. A damaged one is set aside and an empty one started.
+std::vector<ColorPanel> Palette() {
+    if (engine::PlayerPrefs::HasKey(kPalette)) {
+        if (auto stored = StoredValue::Read<std::vector<ColorPanel>>(kPalette))
+            return std::move(*stored);
+        StoredValue::KeepAside(kPalette, "The colour palette");
+        paletaNueva = true;
     }
-    auto stored = StoredValue::Read<std::vector<ColorPanel>>(kPalette);
-    if (!stored) engine::Log::Error("The colour palette doesn't read; it is left as it is");
-    return stored;
+    StoredValue::Write(kPalette, std::vector<ColorPanel>{});
+    return {};
 }
 
 }  // namespace
 
 std::vector<ColorPanel> ManejadorDatos::ObtenerColores() {
-    return Palette().value_or(std::vector<ColorPanel>{});
+    return Palette();
 }
 
 bool ManejadorDatos::agregarColor(const ColorPanel& color) {
     auto palette = Palette();
-    if (!palette) return false;
-    palette->push_back(color);
-    StoredValue::Write(kPalette, *palette);
-    return true;
+    palette.push_back(color);
+    return StoredValue::Write(kPalette, palette);
 }
 
 bool ManejadorDatos::borrarColor(const ColorPanel& color) {
     auto palette = Palette();
-    if (!palette) return false;
-    auto found = std::find(palette->begin(), palette->end(), color);
-    if (found == palette->end()) return false;
-    palette->erase(found);
-    StoredValue::Write(kPalette, *palette);
-    return true;
+    auto found = std::find(palette.begin(), palette.end(), color);
+    if (found == palette.end()) return false;
+    palette.erase(found);
+    return StoredValue::Write(kPalette, palette);
+}
+
+bool ManejadorDatos::TomarAvisoPaletaNueva() {
+    return std::exchange(paletaNueva, false);
 }

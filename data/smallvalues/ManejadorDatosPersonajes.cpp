@@ -50,13 +50,15 @@ std::vector<std::string> ManejadorDatos::NamesToChange(const char* operation) {
 
 bool ManejadorDatos::guardar(const Personaje& p, const std::string& nombre) {
     if (!UsableName(nombre, "guardar")) return false;
-    std::vector<std::string> nombres = NamesToChange("guardar");
-    aumentarContador();
-    StoredValue::Write(nombre, p);
-    if (std::find(nombres.begin(), nombres.end(), nombre) == nombres.end())
-        nombres.push_back(nombre);
-    StoredValue::Write(Keys::kCharacterNames, nombres);
-    return true;
+    // The character and its place in the list are stored together or not at all.
+    return PlayerPrefs::Batch([&] {
+        std::vector<std::string> nombres = NamesToChange("guardar");
+        aumentarContador();
+        StoredValue::Write(nombre, p);
+        if (std::find(nombres.begin(), nombres.end(), nombre) == nombres.end())
+            nombres.push_back(nombre);
+        StoredValue::Write(Keys::kCharacterNames, nombres);
+    });
 }
 
 void ManejadorDatos::agregarpersonajes(const std::string& nombre) {
@@ -97,7 +99,7 @@ std::optional<Personaje> ManejadorDatos::ObtenerUltimoPersonaje() {
     return Cargar(nombres->back());
 }
 
-void ManejadorDatos::guardarPersonajes(const Personajes& personajes) {
+bool ManejadorDatos::guardarPersonajes(const Personajes& personajes) {
     std::vector<std::string> nombres;
     std::vector<Vector3> posiciones;
     if (personajes.personajesLista) {
@@ -107,9 +109,17 @@ void ManejadorDatos::guardarPersonajes(const Personajes& personajes) {
             posiciones.push_back(posicion);
         }
     }
-    StoredValue::Write(Keys::kRoomNames, nombres);
-    StoredValue::Write(Keys::kRoomPositions, posiciones);
-    StoredValue::Write(Keys::kRoomBackground, TextOrEmpty(personajes.fondo));
+    // The lists are paired by index on load, so they are stored together with
+    // the background in one transaction; damaged ones are kept aside first.
+    return PlayerPrefs::Batch([&] {
+        StoredValue::KeepAsideIfUnreadable<std::vector<std::string>>(Keys::kRoomNames,
+                                                                     "guardarPersonajes");
+        StoredValue::KeepAsideIfUnreadable<std::vector<Vector3>>(Keys::kRoomPositions,
+                                                                 "guardarPersonajes");
+        StoredValue::Write(Keys::kRoomNames, nombres);
+        StoredValue::Write(Keys::kRoomPositions, posiciones);
+        StoredValue::Write(Keys::kRoomBackground, TextOrEmpty(personajes.fondo));
+    });
 }
 
 // Both lists are always written together, so a name twice or without a
@@ -141,12 +151,12 @@ std::optional<Personajes> ManejadorDatos::CargarPersonajes() {
     return room;
 }
 
-void ManejadorDatos::guardarFondoEscena(const RecordText& nombre) {
-    StoredValue::Write(Keys::kRoomBackground, nombre);
+bool ManejadorDatos::guardarFondoEscena(const RecordText& nombre) {
+    return StoredValue::Write(Keys::kRoomBackground, nombre);
 }
 
-void ManejadorDatos::guardarPisoEscena(const RecordText& nombre) {
-    StoredValue::Write(Keys::kRoomFloor, nombre);
+bool ManejadorDatos::guardarPisoEscena(const RecordText& nombre) {
+    return StoredValue::Write(Keys::kRoomFloor, nombre);
 }
 
 RecordText ManejadorDatos::obtenerFondoEscena() {
@@ -157,8 +167,11 @@ RecordText ManejadorDatos::obtenerPisoEscena() {
     return StoredValue::ReadOr(Keys::kRoomFloor, RecordText(""), Absent::Keep);
 }
 
-void ManejadorDatos::guardarDrags(const Stickers& draglist) {
-    StoredValue::Write(Keys::kStickers, draglist);
+bool ManejadorDatos::guardarDrags(const Stickers& draglist) {
+    return PlayerPrefs::Batch([&] {
+        StoredValue::KeepAsideIfUnreadable<Stickers>(Keys::kStickers, "guardarDrags");
+        StoredValue::Write(Keys::kStickers, draglist);
+    });
 }
 
 std::optional<ManejadorDatos::Stickers> ManejadorDatos::cargarDraggables() {

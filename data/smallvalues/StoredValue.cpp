@@ -1,6 +1,7 @@
 #include "data/smallvalues/StoredValue.h"
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 
 using engine::PlayerPrefs;
@@ -19,4 +20,12 @@ std::string StoredValue::TextOr(std::string_view key, std::string_view fallback,
 
 std::string StoredValue::NowTicks() {
     return engine::NumberText::FormatInt(engine::DateTime::Now().Ticks());
+}
+
+void StoredValue::KeepAside(std::string_view key, std::string_view operation) {
+    const std::string aside = std::string(key) + ".unreadable";
+    if (!PlayerPrefs::HasKey(aside)) PlayerPrefs::SetString(aside, PlayerPrefs::GetString(key));
+    engine::Log::Error(std::string(operation) + ": \"" + std::string(key) +
+                       "\" doesn't read; it is kept under \"" + aside +
+                       "\" and a new one is started");
 }

@@ -3,7 +3,8 @@
 // texts as the preferences hold them, everything else as the XML text of
 // Helper. A read with a default can store that default when the key is
 // absent; a value that is there but doesn't read is logged as an error and
-// never written over.
+// never written over. Every write says whether it was stored; a refused one
+// is kept by the preferences and written once they take writes again.
 
 #include <optional>
 #include <string>
@@ -33,10 +34,23 @@ public:
         return value ? std::move(*value) : fallback;
     }
 
+    // True when stored.
     template <class T>
-    static void Write(std::string_view key, const T& value) {
-        engine::PlayerPrefs::SetString(key, Helper::Serialize(value));
+    static bool Write(std::string_view key, const T& value) {
+        return engine::PlayerPrefs::SetString(key, Helper::Serialize(value));
     }
+
+    // When `key` holds text that doesn't read as T, copies it once to
+    // "<key>.unreadable" (an older copy there is kept) and logs it under
+    // `operation`, before the caller writes a new value over it. True when
+    // the key was damaged.
+    template <class T>
+    static bool KeepAsideIfUnreadable(std::string_view key, std::string_view operation) {
+        if (!engine::PlayerPrefs::HasKey(key) || Read<T>(key)) return false;
+        KeepAside(key, operation);
+        return true;
+    }
+    static void KeepAside(std::string_view key, std::string_view operation);
 
     static int IntOr(std::string_view key, int fallback, Absent absent);
     static std::string TextOr(std::string_view key, std::string_view fallback, Absent absent);

@@ -87,6 +87,8 @@ bool PrefixOf(const List& families, std::string_view key) {
 }  // namespace
 
 bool SystemKeys::Contains(std::string_view key) {
+    // "<key>.unreadable" holds a damaged value set aside.
     return Lists(SmallValueKeys::kKeys, key) || Lists(kOtherKeys, key) ||
-           PrefixOf(SmallValueKeys::kFamilies, key) || PrefixOf(kOtherFamilies, key);
+           PrefixOf(SmallValueKeys::kFamilies, key) || PrefixOf(kOtherFamilies, key) ||
+           key.ends_with(".unreadable");
 }

@@ -181,6 +181,8 @@ void ColorPickerV::Start() {
         cSelectedPanel = record.tipoColor;
         ConstruirColor(record);
     }
+    if (ManejadorDatos::TomarAvisoPaletaNueva())
+        if (ControlJuego* cj = ControlJuego::cj()) cj->AvisarPaletaNueva();
 }
 
 void ColorPickerV::OpenPanelColor(int fila) {
@@ -278,7 +280,10 @@ void ColorPickerV::ConstruirColor(const ColorPanel& record) {
 void ColorPickerV::addColor() {
     ColorPanel record(dressup::Through8Bits(Preview()), cSelectedPanel);
     ConstruirColor(record);
-    ManejadorDatos::Instance().agregarColor(record);
+    bool guardado = ManejadorDatos::Instance().agregarColor(record);
+    ControlJuego* cj = ControlJuego::cj();
+    if (ManejadorDatos::TomarAvisoPaletaNueva() && cj) cj->AvisarPaletaNueva();
+    if (cj) cj->AvisarSiNoSeGuardo(guardado);
 }
 
 void ColorPickerV::borrarColor(const engine::Color& color) {

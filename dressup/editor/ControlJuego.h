@@ -142,6 +142,12 @@ public:
     engine::Color ObtenerColorPielEditor() const;
     void PersonajeGuardadoExitosamente();
     void CapturaGuardadaExitosamente();
+    // Passes on what a write of the player's change answered; when it was not
+    // stored, tells the player once until a write is stored again (the store
+    // keeps the change and writes it when it can).
+    bool AvisarSiNoSeGuardo(bool guardado);
+    // Tells the player that a damaged colour palette was set aside.
+    void AvisarPaletaNueva();
     void rotarObjetoActivo(const std::string& panelActivo);
     static std::string obtenerNombre(const std::string& nombre, const std::string& categoria);
 
@@ -182,6 +188,9 @@ protected:
     int ExecutionOrder() const override { return 10; }
 
 private:
+    bool avisoNoGuardado_ = false;      // the player was told a change is not stored yet
+    bool personajeNoGuardado_ = false;  // the last character save was not stored
+    void AvisarConTexto(int texto);
     void cargarTienda();
     void CargarElementosEscena();
     void cargarElementosTema(const std::string& categoria);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "data/smallvalues/ManejadorDatos.h"
 #include "dressup/capture/PNGUploader.h"
@@ -199,8 +200,13 @@ void ControlJuego::guardarPersonaje(bool overr) {
         if (UIManagerDressUp* shell = UIManagerDressUp::Instance())
             if (shell->PanelConfirmar()) shell->PanelConfirmar()->SetActive(false);
         if (uploader) uploader->capturarImagen("icon", nombre);
-        if (!manager_->guardar(personaje, nombre))
+        personajeNoGuardado_ = !manager_->guardar(personaje, nombre);
+        if (personajeNoGuardado_) {
             engine::Log::Error("Error: the character " + nombre + " was not stored");
+            AvisarConTexto(10);
+        } else {
+            AvisarSiNoSeGuardo(true);
+        }
         personaje.name.reset();
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("Error: ") + e.what());
@@ -424,16 +430,40 @@ void ControlJuego::CerrarApplicacion() {
 void ControlJuego::guardarFondo(const std::string& nombre) {
     if (!personajeslista) personajeslista = Personajes();
     personajeslista->fondo = nombre;
-    ManejadorDatos::Instance().guardarFondoEscena(nombre);
+    AvisarSiNoSeGuardo(ManejadorDatos::Instance().guardarFondoEscena(nombre));
 }
 
 void ControlJuego::guardarPiso(const std::string& nombre) {
     if (!personajeslista) personajeslista = Personajes();
     personajeslista->piso = nombre;
-    ManejadorDatos::Instance().guardarPisoEscena(nombre);
+    AvisarSiNoSeGuardo(ManejadorDatos::Instance().guardarPisoEscena(nombre));
+}
+
+void ControlJuego::AvisarConTexto(int texto) {
+    if (UIManagerDressUp* shell = UIManagerDressUp::Instance())
+        shell->abrirConfirmacion(Contexto(0), Contexto(texto));
+}
+
+bool ControlJuego::AvisarSiNoSeGuardo(bool guardado) {
+    if (guardado) {
+        avisoNoGuardado_ = false;
+        return true;
+    }
+    if (!avisoNoGuardado_) AvisarConTexto(10);
+    avisoNoGuardado_ = true;
+    return false;
+}
+
+void ControlJuego::AvisarPaletaNueva() {
+    AvisarConTexto(11);
 }
 
 void ControlJuego::PersonajeGuardadoExitosamente() {
+    // The icon is kept even when the character was not: the player hears the latter.
+    if (std::exchange(personajeNoGuardado_, false)) {
+        AvisarConTexto(10);
+        return;
+    }
     if (!ManejadorDatos::Instance().mostrarTutorial())
         Quorlin::VarnoxFramework::QXAnalyticsAdapter::SendEvent(typeCharacterSaved);
     if (UIManagerDressUp* shell = UIManagerDressUp::Instance())

@@ -131,14 +131,14 @@ void ControlJuego::AgregarEscenaPersonajes(Personaje& p) {
     if (!personajeslista) personajeslista = Personajes();
     if (!personajeslista->personajesLista) personajeslista->personajesLista.emplace();
     personajeslista->personajesLista->Set(TextOrEmpty(p.name), {0, 0, 0});
-    ManejadorDatos::Instance().guardarPersonajes(*personajeslista);
+    AvisarSiNoSeGuardo(ManejadorDatos::Instance().guardarPersonajes(*personajeslista));
 }
 
 void ControlJuego::ActualizarEscenaPersonajes(const std::string& nombre,
                                               const std::string& accion) {
     if (dressup::Contains(nombre, "ObjetoDrag") || dressup::Contains(nombre, "TextoDrag")) {
         agregarObjetoDragrable(accion == "borrar");
-        ManejadorDatos::Instance().guardarDrags(ObjetosD);
+        AvisarSiNoSeGuardo(ManejadorDatos::Instance().guardarDrags(ObjetosD));
         return;
     }
     if (!personajeslista) personajeslista = Personajes();
@@ -152,7 +152,7 @@ void ControlJuego::ActualizarEscenaPersonajes(const std::string& nombre,
         engine::Log::Info("el personaje se borro");
         personajeslista->personajesLista->Remove(nombre);
     }
-    ManejadorDatos::Instance().guardarPersonajes(*personajeslista);
+    AvisarSiNoSeGuardo(ManejadorDatos::Instance().guardarPersonajes(*personajeslista));
 }
 
 void ControlJuego::agregarObjetoDragrable(bool /*borrar*/) {
@@ -263,7 +263,7 @@ void ControlJuego::cargarPersonajeEjemploEscena() {
     if (!personajeslista) personajeslista = Personajes();
     if (!personajeslista->personajesLista) personajeslista->personajesLista.emplace();
     personajeslista->personajesLista->Set(kEjemplo, {0, 0, 0});
-    ManejadorDatos::Instance().guardarPersonajes(*personajeslista);
+    AvisarSiNoSeGuardo(ManejadorDatos::Instance().guardarPersonajes(*personajeslista));
 }
 
 void ControlJuego::borrarObjetosDrag() {
@@ -273,7 +273,7 @@ void ControlJuego::borrarObjetosDrag() {
         engine::Object::Destroy(objeto);
     }
     ObjetosD.clear();
-    ManejadorDatos::Instance().guardarDrags(ObjetosD);
+    AvisarSiNoSeGuardo(ManejadorDatos::Instance().guardarDrags(ObjetosD));
 }
 
 void ControlJuego::borrarEscenaPantalla() {
@@ -299,8 +299,9 @@ void ControlJuego::borrarEscena() {
     if (!personajeslista) personajeslista = Personajes();
     personajeslista->fondo = "";
     personajeslista->piso = "";
-    ManejadorDatos::Instance().guardarFondoEscena(std::string());
-    ManejadorDatos::Instance().guardarPisoEscena(std::string());
+    bool guardado = ManejadorDatos::Instance().guardarFondoEscena(std::string());
+    guardado &= ManejadorDatos::Instance().guardarPisoEscena(std::string());
+    AvisarSiNoSeGuardo(guardado);
     if (controlFondo) controlFondo->ponerPisoFondo("fondo_1", "piso_0");
     engine::Log::Info("BORRAR ESTE PERSONAJE PERMANENTEMENTE");
 }

@@ -86,6 +86,7 @@ void Application::Step(double unscaledDelta) {
 
     mainThread_->Drain();
     MainLoopTimer::PollAll(Time::realtimeSinceStartup);
+    if (prefs_) prefs_->RetryPending(Time::realtimeSinceStartup);
     StepInput();
     StepFixed();
     StepBehaviours();
@@ -176,6 +177,7 @@ void Application::StepSeconds(double seconds, double delta) {
 void Application::SetPaused(bool paused) {
     paused_ = paused;
     world_->BroadcastPause(paused);
+    if (paused && prefs_) prefs_->Save();
 }
 
 void Application::SetFocused(bool focused) {
@@ -190,6 +192,8 @@ void Application::Shutdown() {
     if (!paused_) world_->BroadcastPause(true);
     world_->BroadcastQuit();
     world_->DestroyAll();
+    // Preferences a full disk refused get a last try.
+    if (prefs_) prefs_->Save();
     world_->routines().StopEverything();
 }
 

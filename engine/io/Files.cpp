@@ -1,6 +1,7 @@
 #include "engine/io/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -99,6 +100,49 @@ std::optional<std::string> Files::ReadAll(const fs::path& path) {
     if (!ok) LogFailure("Could not read", path, ErrnoText());
     ::close(fd);
     if (!ok) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> Files::ReadRegularFile(const fs::path& path, size_t maxBytes) {
+    // Non-blocking, so opening a pipe with no writer returns at once.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        LogFailure("Could not open", path, ErrnoText());
+        return std::nullopt;
+    }
+    struct stat info {};
+    std::string refusal;
+    if (::fstat(fd, &info) != 0) {
+        refusal = ErrnoText();
+    } else if (!S_ISREG(info.st_mode)) {
+        refusal = "not a regular file";
+    } else if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        refusal = "larger than " + std::to_string(maxBytes) + " bytes";
+    }
+    std::string bytes;
+    if (refusal.empty()) {
+        // The file may grow while it is read: read no more than the limit allows.
+        char buffer[64 * 1024];
+        for (;;) {
+            ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                refusal = ErrnoText();
+                break;
+            }
+            if (n == 0) break;
+            if (bytes.size() + static_cast<size_t>(n) > maxBytes) {
+                refusal = "larger than " + std::to_string(maxBytes) + " bytes";
+                break;
+            }
+            bytes.append(buffer, static_cast<size_t>(n));
+        }
+    }
+    ::close(fd);
+    if (!refusal.empty()) {
+        LogFailure("Refused to read", path, refusal);
+        return std::nullopt;
+    }
     return bytes;
 }
 

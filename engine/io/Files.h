@@ -17,6 +17,11 @@ public:
     // The whole file as bytes; none when it is missing or unreadable (only the
     // latter is logged).
     static std::optional<std::string> ReadAll(const std::filesystem::path& path);
+    // A regular file of at most `maxBytes`, read whole; anything else (a pipe,
+    // a device, a folder, a larger file) is refused with a logged reason and
+    // never waited on. For paths that come from outside the game.
+    static std::optional<std::string> ReadRegularFile(const std::filesystem::path& path,
+                                                      size_t maxBytes);
     // Writes a temporary file beside `path`, syncs it and renames it over
     // `path`, so a crash mid-write leaves the previous file whole. The folder
     // must exist.

@@ -37,6 +37,29 @@ bool SameNameAscii(std::string_view a, std::string_view b) {
     return true;
 }
 
+// "scheme://host:port" of `url` (the port spelled out even when it is the
+// scheme's default); empty when the text is not a URL.
+std::string OriginOf(const char* url) {
+    CURLU* parts = curl_url();
+    std::string origin;
+    char* scheme = nullptr;
+    char* host = nullptr;
+    char* port = nullptr;
+    if (parts && curl_url_set(parts, CURLUPART_URL, url, 0) == CURLUE_OK &&
+        curl_url_get(parts, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(parts, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(parts, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+        origin = std::string(scheme) + "://" + host + ":" + port;
+        for (char& c : origin)
+            if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_free(port);
+    curl_url_cleanup(parts);
+    return origin;
+}
+
 fs::path TempDownloadPath(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
     return fs::path(target.string() + ".part-" + std::to_string(::getpid()) + "-" +
@@ -74,6 +97,11 @@ bool WebTransfer::SetOptions() {
     ok &= curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
     ok &= curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK;
     ok &= curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects) == CURLE_OK;
+    // Redirects stay on the origin asked: a body, a form or a header meant for
+    // one server is never sent on to another.
+    origin_ = OriginOf(r.url().c_str());
+    ok &= curl_easy_setopt(easy_, CURLOPT_PREREQFUNCTION, &WebTransfer::BeforeSending) == CURLE_OK;
+    ok &= curl_easy_setopt(easy_, CURLOPT_PREREQDATA, this) == CURLE_OK;
     // Certificate and host-name checks are never turned off.
     ok &= curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
     ok &= curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
@@ -159,6 +187,23 @@ bool WebTransfer::OpenDownloadFile(std::string& error) {
     return true;
 }
 
+// Runs once a connection is made, before each request (the first one and
+// every redirect) is sent on it.
+int WebTransfer::BeforeSending(void* self, char*, char*, int, int) {
+    return static_cast<WebTransfer*>(self)->SameOriginAsAsked() ? CURL_PREREQFUNC_OK
+                                                                : CURL_PREREQFUNC_ABORT;
+}
+
+bool WebTransfer::SameOriginAsAsked() {
+    const char* url = nullptr;
+    if (curl_easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &url) != CURLE_OK || !url) url = "";
+    std::string origin = OriginOf(url);
+    if (!origin_.empty() && origin == origin_) return true;
+    refusal_ = "Refused to follow a redirect from " + origin_ + " to another origin (" +
+               (origin.empty() ? std::string("an address that does not read") : origin) + ")";
+    return false;
+}
+
 size_t WebTransfer::OnData(char* data, size_t size, size_t count, void* self) {
     return static_cast<WebTransfer*>(self)->TakeData(data, size * count);
 }
@@ -224,8 +269,9 @@ void WebTransfer::Complete(CURLcode code) {
             r.Finish(WebRequestResult::Success, status, "");
     } else {
         DiscardDownloadFile();
-        bool ours = code == CURLE_WRITE_ERROR && !refusal_.empty();
-        bool badData = ours || code == CURLE_BAD_CONTENT_ENCODING;
+        bool redirectRefused = code == CURLE_ABORTED_BY_CALLBACK && !refusal_.empty();
+        bool ours = (code == CURLE_WRITE_ERROR || redirectRefused) && !refusal_.empty();
+        bool badData = (ours && !redirectRefused) || code == CURLE_BAD_CONTENT_ENCODING;
         std::string error = ours                   ? refusal_
                             : errorBuffer_[0] != 0 ? std::string(errorBuffer_)
                                                    : std::string(curl_easy_strerror(code));

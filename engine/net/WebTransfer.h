@@ -32,6 +32,8 @@ public:
 private:
     static size_t OnData(char* data, size_t size, size_t count, void* self);
     static size_t OnHeader(char* data, size_t size, size_t count, void* self);
+    static int BeforeSending(void* self, char*, char*, int, int);
+    bool SameOriginAsAsked();
     size_t TakeData(const char* data, size_t size);
     void TakeHeaderLine(std::string_view line);
     bool SetOptions();
@@ -48,6 +50,7 @@ private:
     std::FILE* file_ = nullptr;
     std::filesystem::path tempPath_;
     std::string statusLine_;
+    std::string origin_;   // scheme://host:port the request was made for
     std::string refusal_;  // why we stopped taking the reply, if we did
     char errorBuffer_[CURL_ERROR_SIZE] = {};
 };

@@ -92,8 +92,8 @@ void ImagePick::Pick(std::string_view title, std::string_view mimeType, Answer a
 }
 
 CodecResult<Image> ImagePick::Load(const std::filesystem::path& path, int maxSize,
-                                   int maxSourceSide) {
-    auto bytes = Files::ReadAll(path);
+                                   int maxSourceSide, size_t maxFileBytes) {
+    auto bytes = Files::ReadRegularFile(path, maxFileBytes);
     if (!bytes) return CodecResult<Image>::Fail("unreadable file");
     DecodeLimits limits{maxSourceSide, maxSourceSide};
     bool png = bytes->size() >= 8 && bytes->compare(0, 8, "\x89PNG\r\n\x1a\n") == 0;

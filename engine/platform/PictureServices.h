@@ -43,10 +43,15 @@ public:
     static void Pick(std::string_view title, std::string_view mimeType, Answer answer);
     static void SetProviderForTests(Provider provider);
 
+    // The most bytes a picked file may have; the chooser can hand us anything.
+    static constexpr size_t kMaxFileBytes = 64u * 1024 * 1024;
+
     // Decodes the picture at `path` (PNG or JPG), scaled down to at most
-    // `maxSize` on its longer side; refused when a side exceeds `maxSourceSide`.
+    // `maxSize` on its longer side; refused when a side exceeds `maxSourceSide`,
+    // and, before anything is decoded, when it is not a regular file of at
+    // most `maxFileBytes` (a pipe or a device would never end).
     static CodecResult<Image> Load(const std::filesystem::path& path, int maxSize,
-                                   int maxSourceSide = 8192);
+                                   int maxSourceSide = 8192, size_t maxFileBytes = kMaxFileBytes);
 };
 
 class ShareSheet {

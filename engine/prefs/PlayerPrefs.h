@@ -34,10 +34,15 @@ public:
     static bool SetString(std::string_view key, std::string_view value) {
         return Store()->SetString(key, value);
     }
+    static bool TrySetString(std::string_view key, std::string_view value) {
+        return Store()->TrySetString(key, value);
+    }
     static bool HasKey(std::string_view key) { return Store()->HasKey(key); }
-    static void DeleteKey(std::string_view key) { Store()->DeleteKey(key); }
+    static bool DeleteKey(std::string_view key) { return Store()->DeleteKey(key); }
     static void DeleteAll() { Store()->DeleteAll(); }
-    static void Save() { Store()->Save(); }
+    static bool Save() { return Store()->Save(); }
+    // Several writes stored together or not at all (see PrefsStore::Batch).
+    static bool Batch(const std::function<void()>& writes) { return Store()->Batch(writes); }
 };
 
 }  // namespace engine

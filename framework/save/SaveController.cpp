@@ -5,6 +5,7 @@
 
 #include "engine/app/MainLoopTimer.h"
 #include "engine/core/Log.h"
+#include "framework/save/SaveDocument.h"
 #include "framework/save/SaveManager.h"
 
 namespace Quorlin::VarnoxFramework {
@@ -60,6 +61,7 @@ void SaveController::IndexDefinition(size_t position) {
 void SaveController::SetUserValues(std::vector<UserVariableBase> values) {
     UserValuesCollection = std::move(values);
     UserValuesCollectionID.clear();
+    elementTexts_.assign(UserValuesCollection.size(), std::string());
     for (size_t i = 0; i < UserValuesCollection.size(); ++i) {
         const UserVariableBase& element = UserValuesCollection[i];
         auto id = element.TryIdVariable();
@@ -78,14 +80,26 @@ void SaveController::SetUserValues(std::vector<UserVariableBase> values) {
 void SaveController::SetVariableValue(const engine::Guid& id, const std::string& text) {
     dirty = true;
     auto it = UserValuesCollectionID.find(id);
+    elementTexts_.resize(UserValuesCollection.size());
     if (it != UserValuesCollectionID.end()) {
         UserValuesCollection[it->second].value = text;
+        elementTexts_[it->second].clear();
     } else {
         UserValuesCollection.emplace_back(id.ToString(), text);
         UserValuesCollectionID.emplace(id, UserValuesCollection.size() - 1);
+        elementTexts_.emplace_back();
     }
     CountdownTimer().Start(saveVarTimer);
     if (!CeilingTimer().Running()) CeilingTimer().Start(saveCeilingTimer);
+}
+
+const std::string& SaveController::DocumentText() {
+    elementTexts_.resize(UserValuesCollection.size());
+    for (size_t i = 0; i < UserValuesCollection.size(); ++i)
+        if (elementTexts_[i].empty())
+            elementTexts_[i] = SaveDocument::WriteElement(UserValuesCollection[i]);
+    SaveDocument::Join(elementTexts_, documentText_);
+    return documentText_;
 }
 
 const std::string* SaveController::FindVariableValue(const engine::Guid& id) const {

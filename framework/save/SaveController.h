@@ -58,6 +58,10 @@ public:
 
     // The only writer of values. Marks the store dirty and restarts the countdown.
     void SetVariableValue(const engine::Guid& id, const std::string& text);
+    // The save document of the values (SaveDocument::Write's text). Each
+    // value's element is written once and kept until the value changes, so a
+    // save re-escapes only what changed since the last one.
+    const std::string& DocumentText();
     // The stored text, or none when nothing (or none) is stored.
     std::optional<std::string> GetVariableValue(const engine::Guid& id) const;
     const std::string* FindVariableValue(const engine::Guid& id) const;
@@ -84,6 +88,9 @@ public:
     static bool SaveTimerRunning();
 
 private:
+    // The document element of each value, by position; empty until written.
+    std::vector<std::string> elementTexts_;
+    std::string documentText_;  // its buffer is reused from one save to the next
     static engine::MainLoopTimer& CountdownTimer();
     static engine::MainLoopTimer& CeilingTimer();
     void IndexDefinition(size_t position);

@@ -25,29 +25,55 @@ bool InRange(std::string_view text, size_t at, unsigned char low, unsigned char 
 // escaped as \u00XX), so writing needs no checks.
 std::string SaveDocument::Write(const std::vector<UserVariableBase>& values) {
     size_t worst = 2;
-    for (const auto& element : values) {
-        worst += 40 + 6 * (element.idVariable.size() + (element.value ? element.value->size() : 0));
-    }
+    for (const auto& element : values) worst += 1 + WorstElementSize(element);
     auto buffer = std::make_unique_for_overwrite<char[]>(worst);
     char* dst = buffer.get();
+    *dst++ = '[';
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i) *dst++ = ',';
+        dst = PutElement(dst, values[i]);
+    }
+    *dst++ = ']';
+    return std::string(buffer.get(), dst);
+}
+
+std::string SaveDocument::WriteElement(const UserVariableBase& element) {
+    auto buffer = std::make_unique_for_overwrite<char[]>(WorstElementSize(element));
+    return std::string(buffer.get(), PutElement(buffer.get(), element));
+}
+
+void SaveDocument::Join(const std::vector<std::string>& elements, std::string& text) {
+    size_t size = 2 + elements.size();
+    for (const auto& element : elements) size += element.size();
+    text.clear();
+    text.reserve(size);
+    text += '[';
+    for (size_t i = 0; i < elements.size(); ++i) {
+        if (i) text += ',';
+        text += elements[i];
+    }
+    text += ']';
+}
+
+size_t SaveDocument::WorstElementSize(const UserVariableBase& element) {
+    return 40 + 6 * (element.idVariable.size() + (element.value ? element.value->size() : 0));
+}
+
+char* SaveDocument::PutElement(char* dst, const UserVariableBase& element) {
     auto put = [&](std::string_view text) {
         std::memcpy(dst, text.data(), text.size());
         dst += text.size();
     };
-    put("[");
-    for (size_t i = 0; i < values.size(); ++i) {
-        put(i ? ",{\"value\":" : "{\"value\":");
-        if (values[i].value) {
-            dst = PutString(dst, *values[i].value);
-        } else {
-            put("null");
-        }
-        put(",\"IdVariable\":");
-        dst = PutString(dst, values[i].idVariable);
-        put("}");
+    put("{\"value\":");
+    if (element.value) {
+        dst = PutString(dst, *element.value);
+    } else {
+        put("null");
     }
-    put("]");
-    return std::string(buffer.get(), dst);
+    put(",\"IdVariable\":");
+    dst = PutString(dst, element.idVariable);
+    put("}");
+    return dst;
 }
 
 char* SaveDocument::PutString(char* dst, std::string_view text) {

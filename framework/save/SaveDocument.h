@@ -17,6 +17,11 @@ public:
     // escapes are added and invalid UTF-8 becomes U+FFFD, so the document
     // always reads back.
     static std::string Write(const std::vector<UserVariableBase>& values);
+    // One element of that array: {"value":...,"IdVariable":...}.
+    static std::string WriteElement(const UserVariableBase& value);
+    // The array of elements already written into `text` (the same text as
+    // Write of their values), reusing its buffer.
+    static void Join(const std::vector<std::string>& elements, std::string& text);
 
     // None when the text is not such a document (not JSON, not an array, an
     // element that is no object or a member that is no text). Member names
@@ -27,6 +32,9 @@ public:
                                                              std::string* error = nullptr);
 
 private:
+    // Room enough for an element with every byte escaped, so writing needs no checks.
+    static size_t WorstElementSize(const UserVariableBase& element);
+    static char* PutElement(char* dst, const UserVariableBase& element);
     // Writes the text as a JSON string at `dst`, which has room for six
     // bytes per byte of text plus the quotes; returns the end.
     static char* PutString(char* dst, std::string_view text);

@@ -110,7 +110,7 @@ SaveController* SaveManager::SaveScritableFile() {
 
 void SaveManager::Serialize() {
     Initialize();
-    if (!CollectionPlayerPref(SaveDocument::Write(catalogue_->UserValuesCollection))) {
+    if (!CollectionPlayerPref(catalogue_->DocumentText())) {
         SaveController::WriteFailed();
         return;
     }
@@ -199,7 +199,9 @@ std::string SaveManager::CollectionPlayerPref() {
     return PlayerPrefs::GetString(kCollectionKey);
 }
 bool SaveManager::CollectionPlayerPref(const std::string& text) {
-    return PlayerPrefs::SetString(kCollectionKey, text);
+    // Not kept by the preferences when refused: the store stays dirty and
+    // tries again itself.
+    return PlayerPrefs::TrySetString(kCollectionKey, text);
 }
 bool SaveManager::CollectionPlayerPrefExist() {
     return PlayerPrefs::HasKey(kCollectionKey);

@@ -14,11 +14,13 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/save/SaveManager.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/FullDisk.h"
 
 using engine::DateTime;
 using engine::DateTimeKind;
 using engine::PlayerPrefs;
 using Quorlin::VarnoxFramework::SaveManager;
+using tofflins::test::FullDisk;
 
 namespace {
 
@@ -414,6 +416,92 @@ TEST_F(SmallValueStore, RoomKeepsItsOrderAndLoadsDespiteBadEntries) {
 
     store.guardarFondoEscena(std::nullopt);
     EXPECT_EQ(store.obtenerFondoEscena(), std::nullopt);
+}
+
+// A damaged room list is kept aside once, and said in the log, before the
+// room's next save writes a new one over it.
+TEST_F(SmallValueStore, DamagedRoomListsAreKeptAsideOnceBeforeTheyAreReplaced) {
+    struct Case {
+        std::string key;
+        std::function<void()> save;
+    };
+    Personajes room;
+    room.personajesLista.emplace().Add("Ana", {1, 2, 0});
+    const Case cases[] = {
+        {"personajesString_escena", [&] { EXPECT_TRUE(store.guardarPersonajes(room)); }},
+        {"personajesVector3_escena", [&] { EXPECT_TRUE(store.guardarPersonajes(room)); }},
+        {"drags_escena", [&] { EXPECT_TRUE(store.guardarDrags({})); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const std::string damaged = kHead + "<ArrayOfString><string>Ol";
+        PlayerPrefs::SetString(c.key, damaged);
+        logs().Clear();
+        c.save();
+        EXPECT_EQ(PlayerPrefs::GetString(c.key + ".unreadable"), damaged);
+        EXPECT_TRUE(logs().ContainsSubstring("\"" + c.key + "\" doesn't read; it is kept under \"" +
+                                             c.key + ".unreadable\""));
+        PlayerPrefs::SetString(c.key, kHead + "<boolean>tr");  // damaged again
+        c.save();
+        EXPECT_EQ(PlayerPrefs::GetString(c.key + ".unreadable"), damaged) << "kept once";
+        c.save();  // a readable list is simply replaced
+    }
+    auto read = store.CargarPersonajes();
+    ASSERT_TRUE(read && read->personajesLista);
+    EXPECT_EQ(read->personajesLista->Entries().size(), 1u);
+    EXPECT_TRUE(ManejadorDatos::EsClaveReservada("drags_escena.unreadable"));
+}
+
+// A damaged palette is kept aside, the player is told once, and a new
+// palette takes the next colours.
+TEST_F(SmallValueStore, ADamagedPaletteIsKeptAsideAndANewOneStarted) {
+    const std::string damaged = kHead + "<ArrayOfColorPanel><ColorPanel><color>";
+    PlayerPrefs::SetString("Colores_addded_new", damaged);
+    EXPECT_FALSE(ManejadorDatos::TomarAvisoPaletaNueva());
+    EXPECT_TRUE(store.ObtenerColores().empty());
+    EXPECT_EQ(PlayerPrefs::GetString("Colores_addded_new.unreadable"), damaged);
+    EXPECT_TRUE(logs().ContainsSubstring("it is kept under \"Colores_addded_new.unreadable\""));
+    EXPECT_TRUE(ManejadorDatos::TomarAvisoPaletaNueva());
+    EXPECT_FALSE(ManejadorDatos::TomarAvisoPaletaNueva()) << "told once";
+
+    ColorPanel red({1, 0, 0, 1}, 0);
+    EXPECT_TRUE(store.agregarColor(red));
+    EXPECT_EQ(store.ObtenerColores(), std::vector<ColorPanel>{red});
+    EXPECT_FALSE(ManejadorDatos::TomarAvisoPaletaNueva());
+    EXPECT_EQ(PlayerPrefs::GetString("Colores_addded_new.unreadable"), damaged);
+}
+
+// Every small-value write says whether it was stored. One the disk refused
+// is still what the game reads, and it is stored by the quit path.
+TEST_F(SmallValueStore, WritesTheDiskRefusesAreReportedKeptAndStoredOnQuit) {
+    Personajes room;
+    room.personajesLista.emplace().Add("Ana", {3, 4, 0});
+    room.fondo = "fondo_2";
+    ColorPanel blue({0, 0, 1, 1}, 1);
+    {
+        FullDisk full;
+        EXPECT_FALSE(store.guardar(Personaje("Ana"), "Ana"));
+        EXPECT_FALSE(store.guardarPersonajes(room));
+        EXPECT_FALSE(store.guardarDrags({std::make_shared<ObjetoDragable>(1, 2, "sol")}));
+        EXPECT_FALSE(store.guardarPisoEscena(std::string("piso_1")));
+        EXPECT_FALSE(store.agregarColor(blue));
+        // The game goes on with what the player did.
+        EXPECT_EQ(store.ObtenerPersonajes(), std::vector<std::string>{"Ana"});
+        EXPECT_TRUE(store.Cargar("Ana"));
+        EXPECT_EQ(store.obtenerFondoEscena(), "fondo_2");
+        EXPECT_EQ(store.ObtenerColores(), std::vector<ColorPanel>{blue});
+    }
+    Restart();  // before any retry: the quit path stores it
+    EXPECT_EQ(store.ObtenerPersonajes(), std::vector<std::string>{"Ana"});
+    EXPECT_TRUE(store.Cargar("Ana"));
+    auto read = store.CargarPersonajes();
+    ASSERT_TRUE(read && read->personajesLista);
+    EXPECT_EQ(read->personajesLista->Entries().size(), 1u);
+    EXPECT_EQ(read->fondo, "fondo_2");
+    EXPECT_EQ(store.obtenerPisoEscena(), "piso_1");
+    ASSERT_TRUE(store.cargarDraggables());
+    EXPECT_EQ(store.cargarDraggables()->size(), 1u);
+    EXPECT_EQ(store.ObtenerColores(), std::vector<ColorPanel>{blue});
 }
 
 }  // namespace

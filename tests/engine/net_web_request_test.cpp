@@ -126,6 +126,80 @@ TEST_F(WebRequestTest, PatchSendsTheFormBodyWithMethodPatch) {
     }
 }
 
+// A redirect is followed on the origin asked (scheme, host, port) and never
+// to another one, so a form or key meant for one server reaches no other.
+TEST_F(WebRequestTest, RedirectsAreFollowedOnlyWithinTheOriginAsked) {
+    TestHttpServer elsewhere;
+    ASSERT_TRUE(elsewhere.Start());
+    for (const char* method : {"GET", "POST", "PATCH"})
+        elsewhere.Route(method, "/landing", [](const RecordedRequest&) {
+            return TestResponse{200, "landed elsewhere"};
+        });
+    for (const char* method : {"GET", "POST", "PATCH"})
+        server.Route(method, "/landing", [](const RecordedRequest&) {
+            return TestResponse{200, "landed here"};
+        });
+    const std::string away = elsewhere.Url("/landing");
+    const std::string here = server.Url("/landing");
+    server.Get("/away/307", [&](auto&) {
+        return TestResponse(307, "", "text/plain", {{"Location", away}});
+    });
+    server.Route("POST", "/away/307", [&](auto&) {
+        return TestResponse(307, "", "text/plain", {{"Location", away}});
+    });
+    server.Route("PATCH", "/away/307", [&](auto&) {
+        return TestResponse(307, "", "text/plain", {{"Location", away}});
+    });
+    server.Get("/away/308", [&](auto&) {
+        return TestResponse(308, "", "text/plain", {{"Location", away}});
+    });
+    server.Route("POST", "/away/308", [&](auto&) {
+        return TestResponse(308, "", "text/plain", {{"Location", away}});
+    });
+    server.Route("PATCH", "/away/308", [&](auto&) {
+        return TestResponse(308, "", "text/plain", {{"Location", away}});
+    });
+    server.Route("POST", "/here/307", [&](auto&) {
+        return TestResponse(307, "", "text/plain", {{"Location", here}});
+    });
+    server.Route("PATCH", "/here/308", [&](auto&) {
+        return TestResponse(308, "", "text/plain", {{"Location", "/landing"}});
+    });
+
+    engine::WebForm form;
+    form.AddField("deviceId", "secret-device");
+    auto make = [&](const std::string& method, const std::string& url) {
+        if (method == "GET") return WebRequest::Get(url);
+        if (method == "POST") return WebRequest::Post(url, form);
+        return WebRequest::Patch(url, form);
+    };
+    for (const std::string method : {"GET", "POST", "PATCH"}) {
+        for (const std::string status : {"307", "308"}) {
+            SCOPED_TRACE(method + " through a " + status);
+            auto request = make(method, server.Url("/away/" + status));
+            ASSERT_TRUE(Send(request));
+            EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);
+            EXPECT_NE(request->error().find("to another origin"), std::string::npos)
+                << request->error();
+            EXPECT_EQ(request->text(), "");
+        }
+    }
+    EXPECT_EQ(elsewhere.RequestCount(), 0u) << "a request reached the other origin";
+
+    // The same origin, by full address or by path, is still followed with the body.
+    for (const auto& [method, path] :
+         {std::pair<std::string, std::string>{"POST", "/here/307"}, {"PATCH", "/here/308"}}) {
+        auto request = make(method, server.Url(path));
+        ASSERT_TRUE(Send(request));
+        EXPECT_EQ(request->result(), WebRequestResult::Success) << request->error();
+        EXPECT_EQ(request->text(), "landed here");
+        auto seen = server.LastRequest();
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(seen->method, method);
+        EXPECT_EQ(seen->body, "deviceId=secret-device");
+    }
+}
+
 TEST_F(WebRequestTest, MultipartPostSendsFieldsAndFilesInOrder) {
     server.Post("/macros", [](const RecordedRequest&) { return TestResponse{200, "ok"}; });
     engine::MultipartForm form;

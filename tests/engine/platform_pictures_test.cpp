@@ -4,6 +4,7 @@
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -72,6 +73,26 @@ TEST_F(PictureServicesTest, PickedPicturesDecodeCappedAndBadOnesFail) {
     // A picture larger than the source cap is refused before it is decoded.
     EXPECT_FALSE(engine::ImagePick::Load(Write("huge.jpg", jpg.value()), 1080, 1500).ok());
     EXPECT_FALSE(engine::ImagePick::Load(dataDir() / "missing.jpg", 1080).ok());
+}
+
+// The chooser can hand over anything: a pipe or a device is refused at once
+// (never read, so the main loop never waits on it) and a file is read only
+// up to the cap.
+TEST_F(PictureServicesTest, PickedPathsThatAreNotPlainPictureFilesAreRefused) {
+    std::filesystem::path pipe = dataDir() / "picture.fifo";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directories(dataDir() / "folder.png");
+    for (const std::filesystem::path& path :
+         {pipe, std::filesystem::path("/dev/zero"), std::filesystem::path("/dev/urandom"),
+          dataDir() / "folder.png"})
+        EXPECT_FALSE(engine::ImagePick::Load(path, 1080).ok()) << path;
+    EXPECT_TRUE(logs().ContainsSubstring("not a regular file"));
+
+    auto png = engine::PngCodec::Encode(Filled(300, 200));
+    ASSERT_TRUE(png.ok());
+    std::filesystem::path file = Write("capped.png", png.value());
+    EXPECT_TRUE(engine::ImagePick::Load(file, 1080, 8192, png.value().size()).ok());
+    EXPECT_FALSE(engine::ImagePick::Load(file, 1080, 8192, png.value().size() - 1).ok());
 }
 
 TEST_F(PictureServicesTest, PickAnswersComeOnTheMainLoop) {

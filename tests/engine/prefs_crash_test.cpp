@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/platform/ProcessSignals.h"
 #include "engine/prefs/PrefsStore.h"
 
 namespace fs = std::filesystem;
@@ -93,6 +95,37 @@ TEST(PrefsCrash, AKilledWriterLeavesOneWholeValue) {
     }
     EXPECT_GT(lastSeen, 0) << "the writer never got a value in";
     EXPECT_TRUE(IntegrityOk(file));
+    fs::remove_all(dir);
+}
+
+// Past the file-size limit a write is refused like on a full disk: the
+// process lives on and what was stored before stays readable.
+TEST(PrefsCrash, AWritePastTheFileSizeLimitIsAFailedWrite) {
+    std::string pattern = (fs::temp_directory_path() / "tofflins-fsize-XXXXXX").string();
+    const fs::path dir(mkdtemp(pattern.data()));
+    const fs::path file = dir / "prefs.sqlite";
+    {
+        PrefsStore store(file);
+        ASSERT_TRUE(store.SetString("kept", "before the limit"));
+    }
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        engine::ProcessSignals::IgnoreFileSizeLimit();
+        rlimit limit{256 * 1024, 256 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        PrefsStore store(file);
+        bool written = store.SetString("big", std::string(4 * 1024 * 1024, 'x'));
+        _exit(written ? 3 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "killed by signal " << WTERMSIG(status);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write past the limit reported success";
+    PrefsStore store(file);
+    EXPECT_EQ(store.GetString("kept"), "before the limit");
+    EXPECT_FALSE(store.HasKey("big"));
     fs::remove_all(dir);
 }
 

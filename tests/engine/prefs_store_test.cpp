@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "tests/support/FullDisk.h"
 
 namespace fs = std::filesystem;
 using engine::PlayerPrefs;
@@ -223,6 +225,81 @@ TEST_F(PrefsTest, PlayerPrefsForwardsToTheBoundStore) {
     engine::RunStaticResets();
     EXPECT_NE(PlayerPrefs::Store(), store);
     EXPECT_FALSE(PlayerPrefs::HasKey("GDPR_NonConsent"));
+}
+
+// Writes that belong together are committed together, or not at all.
+TEST_F(PrefsTest, ABatchStoresItsWritesTogether) {
+    PrefsStore store(file_);
+    ASSERT_TRUE(store.SetString("names", "old"));
+    EXPECT_TRUE(store.Batch([&] {
+        store.SetString("names", "Ana,Ben");
+        store.Batch([&] { store.SetString("places", "1,2"); });  // joins the outer one
+        EXPECT_EQ(store.GetString("names"), "Ana,Ben");          // seen inside
+    }));
+    EXPECT_EQ(RawRows(), (std::vector<std::string>{"names|2|'Ana,Ben'", "places|2|'1,2'"}));
+
+    EXPECT_THROW(store.Batch([&] {
+        store.SetString("names", "Cid");
+        store.DeleteKey("places");
+        throw std::runtime_error("stopped");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(store.GetString("names"), "Ana,Ben");
+    EXPECT_TRUE(store.HasKey("places"));
+}
+
+// A write the file refuses is reported, and its value is kept: reads give
+// it, and it is stored once the file takes writes again (on the next good
+// write, on a retry once its delay is over, or on Save, the quit path).
+TEST_F(PrefsTest, ARefusedWriteIsKeptAndStoredOnceTheFileTakesWritesAgain) {
+    engine::ScopedLogCapture logs;
+    PrefsStore store(file_);
+    ASSERT_TRUE(store.SetString("kept", "before"));
+    ASSERT_TRUE(store.SetString("gone", "soon"));
+    {
+        tofflins::test::FullDisk full;
+        EXPECT_FALSE(store.SetString("room", "Ana"));
+        EXPECT_FALSE(store.SetInt("count", 7));
+        EXPECT_FALSE(store.DeleteKey("gone"));
+        EXPECT_FALSE(store.Batch([&] {
+            store.SetString("names", "Ana");
+            store.SetString("places", "1");
+        }));
+        EXPECT_FALSE(store.TrySetString("document", "not kept"));
+        EXPECT_EQ(store.GetString("room"), "Ana");
+        EXPECT_EQ(store.GetInt("count"), 7);
+        EXPECT_EQ(store.GetString("count", "int, not text"), "int, not text");
+        EXPECT_FALSE(store.HasKey("gone"));
+        EXPECT_EQ(store.GetString("places"), "1");
+        EXPECT_FALSE(store.HasKey("document"));
+        EXPECT_EQ(store.PendingCount(), 5u);
+        store.RetryPending(PrefsStore::kFirstRetrySeconds + 0.1);  // still full
+        EXPECT_EQ(store.PendingCount(), 5u);
+        EXPECT_FALSE(store.Save());
+    }
+    // Nothing of it reached the file yet.
+    EXPECT_EQ(RawRows(), (std::vector<std::string>{"gone|2|'soon'", "kept|2|'before'"}));
+    store.RetryPending(PrefsStore::kFirstRetrySeconds + 1);  // the doubled delay is not over
+    EXPECT_EQ(store.PendingCount(), 5u);
+    store.RetryPending(3 * PrefsStore::kFirstRetrySeconds + 0.2);
+    EXPECT_EQ(store.PendingCount(), 0u);
+    EXPECT_EQ(RawRows(), (std::vector<std::string>{"count|0|7", "kept|2|'before'", "names|2|'Ana'",
+                                                   "places|2|'1'", "room|2|'Ana'"}));
+    EXPECT_EQ(logs->Count("Preferences are written again"), 1u);
+
+    // The next good write takes kept values along; Save writes them too.
+    {
+        tofflins::test::FullDisk full;
+        EXPECT_FALSE(store.SetString("room", "Ben"));
+    }
+    ASSERT_TRUE(store.SetString("other", "x"));
+    EXPECT_EQ(PrefsStore(file_).GetString("room"), "Ben");
+    {
+        tofflins::test::FullDisk full;
+        EXPECT_FALSE(store.SetString("room", "Cid"));
+    }
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(PrefsStore(file_).GetString("room"), "Cid");
 }
 
 }  // namespace

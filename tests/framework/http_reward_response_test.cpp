@@ -124,7 +124,7 @@ TEST_F(RewardReplyTest, AReplyIsReadOnlyWhenItComesFromTheRewardService) {
     EXPECT_TRUE(logs().ContainsSubstring("does not come from the reward service"));
 }
 
-TEST_F(RewardReplyTest, ARedirectToAnotherAddressIsNotTheRewardService) {
+TEST_F(RewardReplyTest, ARedirectToAnotherAddressIsNotFollowed) {
     tofflins::test::TestHttpServer elsewhere;
     ASSERT_TRUE(elsewhere.Start());
     elsewhere.Post("/api/claimV2/", [](const RecordedRequest&) {
@@ -138,10 +138,9 @@ TEST_F(RewardReplyTest, ARedirectToAnotherAddressIsNotTheRewardService) {
     engine::Settings::Override(RewardResponseParser::kAddressSetting, server.Url());
 
     auto request = Claim(server.Url("/api/claimV2/"));
-    ASSERT_EQ(elsewhere.RequestCount(), 1u) << "the transfer followed the redirect";
-    EXPECT_EQ(request->answeredUrl(), target);
+    EXPECT_EQ(elsewhere.RequestCount(), 0u) << "the claim was sent on to another origin";
+    EXPECT_EQ(request->result(), engine::WebRequestResult::ConnectionError);
     EXPECT_FALSE(RewardResponseParser::ParseReply(*request));
-    EXPECT_TRUE(logs().ContainsSubstring("does not come from the reward service"));
 }
 
 }  // namespace

@@ -53,6 +53,32 @@ TEST_F(SaveDocumentTest, WritesCompactListInFirstWriteOrderWithLowerCaseIds) {
     EXPECT_FALSE(isDefault);
 }
 
+// A save writes again only the values that changed; the document is the
+// same text as one written whole, after loads, changes and new values alike.
+TEST_F(SaveDocumentTest, ASaveIsTheSameTextAsTheWholeDocumentWritten) {
+    auto whole = [] {
+        return Quorlin::VarnoxFramework::SaveDocument::Write(
+            SaveManager::SaveScritableFile()->UserValuesCollection);
+    };
+    SaveManager::SetPersistentVariable("Wallet", "Coins", 2.5);
+    SaveManager::SetPersistentVariable("Wallet", "Name", std::string("say \"hi\" \xFF"));
+    SaveManager::Serialize();
+    EXPECT_EQ(Stored(), whole());
+    SaveManager::SetPersistentVariable("Wallet", "Coins", 7.25);
+    SaveManager::Serialize();
+    EXPECT_EQ(Stored(), "[" + Element("\"7.25\"", ids::kCoinsLower) + "," +
+                            Element("\"say \\\"hi\\\" \xEF\xBF\xBD\"", ids::kName) + "]");
+    EXPECT_EQ(Stored(), whole());
+
+    Restart();  // loaded values, then one changed and one new
+    SaveManager::SetPersistentVariable("Wallet", "Name", std::string("Ana"));
+    SaveManager::SetPersistentVariable("Wallet", "Lives", 4);
+    SaveManager::Serialize();
+    EXPECT_EQ(Stored(), whole());
+    EXPECT_NE(Stored().find("\"Ana\""), std::string::npos);
+    EXPECT_EQ(Stored().find("say"), std::string::npos);
+}
+
 TEST_F(SaveDocumentTest, AnyTextIsEscapedSoTheDocumentReadsBack) {
     // Quote, backslash, control characters, non-ASCII, a stray byte (0xFF).
     SaveManager::SetPersistentVariable("Wallet", "Name", std::string("a\"b\\c\n\x01\x7f/é\xFFz"));

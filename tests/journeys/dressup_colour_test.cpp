@@ -117,6 +117,28 @@ TEST_F(DressUpColour, PaintPickSaveAndGetItAllBack) {
     EXPECT_EQ(Picker()->btnColores.size(), 1u);
 }
 
+// A palette that doesn't read is kept aside; the player hears of it once
+// and the new palette takes colours again.
+TEST_F(DressUpColour, ADamagedPaletteIsToldOnceAndANewOneStarted) {
+    const std::string damaged =
+        "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<ArrayOfColorPanel><Color";
+    engine::PlayerPrefs::SetString("Colores_addded_new", damaged);
+    OpenDressUp();
+    ASSERT_NE(Find("PanelConfirmacion"), nullptr);
+    EXPECT_EQ(TextOf("PanelConfirmacion/Ventana/Cuerpo"),
+              "Your saved colours couldn't be read. They were put aside and a new palette was "
+              "started.");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Colores_addded_new.unreadable"), damaged);
+    ASSERT_TRUE(Tap("btnCerrar"));
+    StepFrames(2);
+    EXPECT_EQ(Find("PanelConfirmacion"), nullptr);
+
+    OpenDressUp();  // told once: the new palette reads
+    EXPECT_EQ(Find("PanelConfirmacion"), nullptr);
+    ManejadorDatos::Instance().agregarColor(ColorPanel({1, 0, 0, 1}, 0));
+    EXPECT_EQ(ManejadorDatos::Instance().ObtenerColores().size(), 1u);
+}
+
 TEST_F(DressUpColour, WithThePickerOpenANormalSwatchDeletesItself) {
     ColorPanel saved({128 / 255.0f, 0, 0, 1}, 0);
     ManejadorDatos::Instance().agregarColor(saved);

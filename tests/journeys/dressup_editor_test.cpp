@@ -11,7 +11,9 @@
 #include "dressup/rig/moverCapa.h"
 #include "engine/image/JpgCodec.h"
 #include "engine/io/Files.h"
+#include "engine/prefs/PrefsStore.h"
 #include "tests/journeys/dressup_fixture.h"
+#include "tests/support/FullDisk.h"
 
 namespace tofflins::test {
 namespace {
@@ -158,6 +160,36 @@ TEST_F(DressUpEditorJourney, RefusedNamesStoreNothingAndSayWhy) {
         EXPECT_EQ(Find("PanelConfirmacion"), nullptr) << name;
     }
     EXPECT_EQ(engine::PlayerPrefs::GetString("n_personajes_creados", "none"), "none");
+}
+
+// A save the disk refuses says so instead of "Saved!", keeps the editor as it
+// is, and the character is stored once the disk takes writes again.
+TEST_F(DressUpEditorJourney, ASaveTheDiskRefusesSaysSoAndIsStoredLater) {
+    const std::string notStored =
+        "This couldn't be saved yet. It is kept and saved as soon as there is space.";
+    ASSERT_TRUE(Tap("btnNuevoPersonaje"));
+    ASSERT_TRUE(Tap("Btngorro"));
+    ASSERT_TRUE(Tap("gorro_3"));
+    {
+        FullDisk full;
+        ASSERT_TRUE(Tap("btnGuardar"));
+        Type("InputNombre", "Luna");
+        ASSERT_TRUE(Tap("btnConfirmar"));
+        StepFrames(3);
+        ASSERT_NE(Find("PanelConfirmacion"), nullptr);
+        EXPECT_EQ(TextOf("PanelConfirmacion/Ventana/Cuerpo"), notStored);
+        EXPECT_TRUE(
+            logs().Contains(engine::LogLevel::Error, "Error: the character Luna was not stored"));
+        ASSERT_TRUE(Tap("btnCerrar"));  // closes the notice; no reload
+        StepSeconds(1);
+        EXPECT_EQ(Worn("gorro"), "gorro_3");
+        EXPECT_EQ(Saved(), std::vector<std::string>{"Luna"}) << "the game keeps the change";
+    }
+    EXPECT_FALSE(engine::PrefsStore(dataDir() / "prefs.sqlite").HasKey("Luna"));
+    StepSeconds(engine::PrefsStore::kFirstRetrySeconds);
+    engine::PrefsStore onDisk(dataDir() / "prefs.sqlite");
+    EXPECT_TRUE(onDisk.HasKey("Luna"));
+    EXPECT_NE(onDisk.GetString("personajes").find("Luna"), std::string::npos);
 }
 
 TEST_F(DressUpEditorJourney, AListedNameWithNothingStoredIsSkipped) {

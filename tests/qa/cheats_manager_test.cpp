@@ -273,11 +273,11 @@ TEST_F(CheatsManagerTest, RepliesFromAnotherAddressChangeNothing) {
     qa.Script(Endpoint::Redeem,
               QaServerDouble::RedirectTo(elsewhere.Url("/api/v2/cheats/game/redeem/addcoins")));
     VarnoxframeworkCheats::RunCheat("addcoins", "");
-    ASSERT_TRUE(StepUntil([&] { return !elsewhere.Requests().empty(); }));
+    ASSERT_TRUE(StepUntil([&] { return !qa.Requests().empty(); }));
     StepAWhile(10);
+    EXPECT_TRUE(elsewhere.Requests().empty()) << "the redeem was sent on to another origin";
     EXPECT_EQ(Coins(), 300);
     EXPECT_EQ(CheatsManager::GetCheatUses("addcoins"), 0);
-    EXPECT_TRUE(Logged("A reply that does not come from the QA server is ignored"));
 
     // A reply judged by an address that is not the QA server's.
     engine::WebRequest answeredElsewhere("GET", elsewhere.Url("/api/v2/cheats/game/devices"));

@@ -197,6 +197,7 @@ TEST_F(RedeemScreenTest, AClaimReplyRedirectedElsewhereGrantsNothing) {
     ASSERT_TRUE(StepUntil([&] { return Shown() == "WRONG CODE!"; }));
     EXPECT_FALSE(PlayerPrefs::HasKey("PlayerAge"));
     EXPECT_EQ(PlayerPrefs::GetString("CodesUsed"), "");
+    EXPECT_TRUE(elsewhere.Requests().empty()) << "the claim was sent on to another origin";
 }
 
 TEST_F(RedeemScreenTest, ADestroyedScreenHearsNoMore) {
