@@ -72,7 +72,7 @@ UpgradeManager* BuildBottomBar(engine::Scene& scene, const Board& board) {
     Parts::Caption(scene, shopButton->gameObject(), "MERGE_GAME_UI_3", 30);
     GameObject* shopAlert =
         Parts::Box(scene, "Alert", shopButton->gameObject(), {80, 40}, {36, 36});
-    Parts::Picture(shopAlert, {0.9f, 0.15f, 0.2f, 1});
+    Parts::Drawing(shopAlert, "Sprites/UI/Alerta");
     shopAlert->SetActive(false);
     hud->AlertShopImage = shopAlert;
     auto* albumButton =
