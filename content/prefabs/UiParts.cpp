@@ -55,6 +55,13 @@ engine::ui::Image* UiParts::Drawing(GameObject* object, const std::string& path)
     return image;
 }
 
+engine::ui::Image* UiParts::Plate(GameObject* object, const std::string& path) {
+    engine::ui::Image* image = Drawing(object, path);
+    image->preserveAspect = false;
+    image->type = engine::ui::Image::Type::Sliced;
+    return image;
+}
+
 engine::ui::Text* UiParts::Label(GameObject* object, const std::string& text, int fontSize,
                                  engine::Color colour) {
     auto* label = object->AddComponent<engine::ui::Text>();

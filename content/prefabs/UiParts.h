@@ -52,6 +52,9 @@ public:
     // The generator's drawing at `path` on the object, in its own colours and shape (on the
     // object's image when it has one, as a button's).
     static engine::ui::Image* Drawing(engine::GameObject* object, const std::string& path);
+    // The generator's plate at `path` stretched over the object's image by its border (a
+    // button's face).
+    static engine::ui::Image* Plate(engine::GameObject* object, const std::string& path);
     static engine::ui::Text* Label(engine::GameObject* object, const std::string& text,
                                    int fontSize, engine::Color colour = kInk);
     // Lets a label shrink (down to a third of its size) until its words fit its box whole, as

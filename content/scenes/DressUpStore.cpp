@@ -298,7 +298,7 @@ void BuildDressUpStore(engine::Scene& scene, GameObject* canvas, GameObject* top
     badge->myType = AlertController::TypeAlert::Store;
     badge->storeManager = shop;
     GameObject* dot = UiParts::Box(scene, "Alert", shopButton->gameObject(), {140, 40}, {40, 40});
-    UiParts::Picture(dot, UiParts::kPink);
+    UiParts::Drawing(dot, "Sprites/UI/Alerta");
     badge->_objAlert = dot;
 }
 

@@ -36,6 +36,7 @@ UpgradeManager* BuildBottomBar(engine::Scene& scene, const Board& board) {
     newCat->gameObject()->AddComponent<engine::Animator>()->SetController(Parts::Triggers(
         "NewCat", {{"isWaiting", "Waiting", 0.6f, true}, {"isGetNewCat", "GetNewCat", 0.3f}}));
     hud->AdNewCatButton = newCat->GetComponent<engine::Animator>();
+    Parts::Plate(newCat->gameObject(), "Sprites/UI/Boton");
     GameObject* refillBar = Parts::Box(scene, "Relleno", newCat->gameObject(), {0, -70}, {200, 30});
     auto* refill = newCat->gameObject()->AddComponent<RutinaRellenoNuevoGato>();
     refill->mascara = Parts::Bar(scene, refillBar);
