@@ -1,5 +1,5 @@
 # The hearts shop and the bubble game's results as a player sees them in the
-# window: the shop's hearts tab with its packs, a pack's confirm panel with
+# window: the shop's surprise-item offer, its hearts tab with its packs, a pack's confirm panel with
 # the star price, then a bubble round played to its results and the gift
 # opened. Each is looked at (PLACEHOLDER_SHOTS=DIR keeps the pictures); the
 # journey fails when the renderer says it drew a name card for a missing
@@ -12,6 +12,11 @@ xplay_boot
 sleep 1
 placeholder_shot start
 xplay_click 0.5 0.042                    # the shop button between the balances
+sleep 1
+xplay_click 0.5 0.2604                   # the clothing tab's surprise item
+sleep 1
+placeholder_shot surprise_item
+xplay_click 0.8333 0.3229                # its close button
 sleep 1
 xplay_click 0.7778 0.1354                # the hearts tab
 sleep 1
