@@ -103,7 +103,7 @@ void BuildDressUpScene(engine::Scene& scene) {
     auto* badge = bubbles->gameObject()->AddComponent<AlertController>();
     badge->myType = AlertController::TypeAlert::Gameplay;
     GameObject* dot = UiParts::Box(scene, "Alert", bubbles->gameObject(), {150, 50}, {44, 44});
-    UiParts::Picture(dot, UiParts::kPink);
+    UiParts::Drawing(dot, "Sprites/UI/Alerta");
     badge->_objAlert = dot;
     auto* ready = bubbles->gameObject()->AddComponent<GameplayTimerAlert>();
     ready->GameplayReady.Add(badge->Lifetime(), [badge] { badge->ActivateAlert(); });
