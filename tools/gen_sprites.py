@@ -218,6 +218,10 @@ def build_registry():
     # Currencies, chests, gifts.
     for kind in ("corazon", "estrella", "moneda", "monedaGato", "diamante"):
         r.add("ui:currency", f"Sprites/Monedas/{kind}", ("currency", kind), 100)
+    for k in range(3):
+        r.add("ui:currency", f"Sprites/Monedas/paqueteCorazones_{k}", ("heartspack", k), 100)
+    r.add("ui:badges", "Sprites/UI/Sello", ("stamp",), 100)
+    r.add("ui:badges", "Sprites/UI/Alerta", ("alert",), 100)
     for level, name in ((0, "cofre_50"), (1, "cofre_100")):
         r.add("ui:chests", f"Sprites/Cofres/{name}", ("chest", level, False), 100)
         r.add("ui:chests", f"Sprites/Cofres/{name}_abierto", ("chest", level, True), 100)
@@ -343,7 +347,7 @@ def category_icons():
     return [names[i] for i in range(41)]
 
 
-SIZES = {"icon": 192, "currency": 160, "chest": 256, "gift": 256, "badge": 96, "blank": 4,
+SIZES = {"icon": 192, "currency": 160, "heartspack": 192, "stamp": 160, "chest": 256, "gift": 256, "badge": 96, "blank": 4,
          "hand": 192, "spot": 128, "mascot": 384, "pet": 256, "card": (400, 260),
          "bubble": 192, "bubbleitem": 128, "balloon": 192, "flame": 128,
          "mueble": 256, "sillon": 256, "ventana": 256, "objeto": 200, "comida": 160,
@@ -379,6 +383,12 @@ def render(job):
         return t.draw_icon_button(size, job[1], job[2], job[3])
     if kind == "currency":
         return t.draw_currency(size, job[1])
+    if kind == "heartspack":
+        return t.draw_hearts_pack(size, job[1])
+    if kind == "stamp":
+        return t.draw_stamp(size)
+    if kind == "alert":
+        return t.draw_alert(96)
     if kind == "chest":
         return t.draw_chest(size, job[1], job[2])
     if kind == "gift":

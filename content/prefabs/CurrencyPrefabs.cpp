@@ -60,18 +60,22 @@ engine::Color CoinColour(CoinType coin) {
     }
 }
 
+constexpr const char* kCloseIcon = "Sprites/botones/botones_22";
+
 void AddHeartsRow(engine::Scene& scene, GameObject* list, PriceCurrencyManager* prices, int i) {
     GameObject* row =
         UiParts::Box(scene, "Row" + std::to_string(i), list, {0, 220.0f - 220.0f * i}, {760, 180});
     UiParts::Picture(row, UiParts::kLight);
-    UiParts::Picture(UiParts::Box(scene, "Picture", row, {-290, 0}, {140, 140}), UiParts::kPink);
+    engine::ui::SpritePtr pack =
+        UiParts::Drawing(UiParts::Box(scene, "Picture", row, {-290, 0}, {140, 140}),
+                         "Sprites/Monedas/paqueteCorazones_" + std::to_string(i))
+            ->sprite;
     prices->_txtHeartsAmount.emplace_back(
         UiParts::Label(UiParts::Box(scene, "Amount", row, {-40, 0}, {340, 100}), "", 44));
     GameObject* buy = UiParts::Box(scene, "Buy", row, {260, 0}, {200, 110});
     prices->_btnHearts.emplace_back(UiParts::Button(buy, UiParts::kGold));
     prices->_txtHeartPrice.emplace_back(UiParts::Label(UiParts::Fill(scene, "Price", buy), "", 44));
-    prices->_spritesHearts.push_back(
-        engine::ui::Sprite::Create("HeartsPack" + std::to_string(i), 140, 140));
+    prices->_spritesHearts.push_back(pack);
 }
 
 GameObject* BuildConfirmPanel(engine::Scene& scene, GameObject* root,
@@ -83,19 +87,22 @@ GameObject* BuildConfirmPanel(engine::Scene& scene, GameObject* root,
     prices->_txtPanelComprarCurrency = {
         UiParts::Label(UiParts::Box(scene, "Title", window, {0, 270}, {760, 120}), "", 52),
         UiParts::Label(UiParts::Box(scene, "Price", window, {0, -90}, {300, 80}), "", 44)};
-    prices->_imgCurrency = UiParts::Picture(
-        UiParts::Box(scene, "Picture", window, {0, 90}, {200, 200}), UiParts::kLight);
+    // The chosen pack's picture is set when the panel opens; the first pack until then.
+    prices->_imgCurrency =
+        UiParts::Drawing(UiParts::Box(scene, "Picture", window, {0, 90}, {200, 200}),
+                         "Sprites/Monedas/paqueteCorazones_0");
     GameObject* confirm = UiParts::Box(scene, "BtnComprarCurrency", window, {0, -250}, {360, 130});
     UiParts::Button(confirm, UiParts::kGold);
     UiParts::Label(UiParts::Box(scene, "Price", confirm, {30, 0}, {200, 100}), "", 48);
     prices->_btnComprarCurrency = confirm;
     GameObject* icon = UiParts::Box(scene, "PriceIcon", confirm, {-120, 0}, {80, 80});
-    UiParts::Picture(icon, UiParts::kGold);
     prices->_imgBtnComprarCurrency = icon;
-    prices->_spritePrecio = {engine::ui::Sprite::Create("StarsIcon", 80, 80)};
+    prices->_spritePrecio = {UiParts::Drawing(icon, IconPath(CoinType::PremiumCurrency))->sprite};
     GameObject* close = UiParts::Box(scene, "Close", window, {360, 330}, {90, 90});
-    UiParts::Button(close, UiParts::kPink)
-        ->onClick.AddPersistentListener([ref = engine::Ref<GameObject>(panel)] {
+    UiParts::Button(close, UiParts::kLight);
+    UiParts::Drawing(close, kCloseIcon);
+    close->GetComponent<engine::ui::Button>()->onClick.AddPersistentListener(
+        [ref = engine::Ref<GameObject>(panel)] {
             if (GameObject* p = ref.get()) p->SetActive(false);
         });
     panel->SetActive(false);
@@ -158,7 +165,7 @@ GameObject* BuildChest(engine::Scene& scene) {
 
 GameObject* BuildCoinIcon(engine::Scene& scene) {
     GameObject* root = UiParts::Box(scene, "CoinIcon", nullptr, {0, 0}, {60, 60});
-    UiParts::Picture(root, UiParts::kGold);
+    UiParts::Drawing(root, IconPath(CoinType::PremiumCurrency));
     root->AddComponent<MonedaController>();
     return root;
 }

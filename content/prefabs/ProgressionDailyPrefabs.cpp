@@ -8,6 +8,9 @@
 #include "content/prefabs/UiParts.h"
 #include "content/prefabs/WidgetPrefabs.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -23,25 +26,36 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 
+constexpr const char* kCloseIcon = "Sprites/botones/botones_22";
+constexpr const char* kTrophyIcon = "Sprites/botones/botones_45";
+constexpr const char* kTaskIcon = "Sprites/botones/botones_21";
+constexpr const char* kHeartIcon = "Sprites/Monedas/corazon";
+constexpr const char* kStarIcon = "Sprites/Monedas/estrella";
+constexpr const char* kCatCoinIcon = "Sprites/Monedas/monedaGato";
+
 // Title, description, icon, claim button (currency icon, reward), progress bar:
 // the child order the panels read.
-GameObject* BuildRow(engine::Scene& scene, const char* name, const char* tag) {
+GameObject* BuildRow(engine::Scene& scene, const char* name, const char* tag, const char* icon,
+                     const char* currency) {
     GameObject* row = UiParts::Box(scene, name, nullptr, {0, 0}, {900, 170});
     row->tag = tag;
     UiParts::Picture(row, UiParts::kLight);
-    UiParts::Label(UiParts::Box(scene, "Title", row, {-170, 50}, {500, 60}), "", 40);
-    UiParts::Label(UiParts::Box(scene, "Description", row, {-170, 0}, {500, 50}), "", 32);
-    UiParts::Picture(UiParts::Box(scene, "Icon", row, {-380, 0}, {110, 110}), UiParts::kGold);
+    // The texts start right of the icon.
+    UiParts::FitWords(
+        UiParts::Label(UiParts::Box(scene, "Title", row, {-50, 50}, {480, 60}), "", 40));
+    UiParts::FitWords(
+        UiParts::Label(UiParts::Box(scene, "Description", row, {-50, 0}, {480, 50}), "", 32));
+    UiParts::Drawing(UiParts::Box(scene, "Icon", row, {-380, 0}, {110, 110}), icon);
     GameObject* claim = UiParts::Box(scene, "Claim", row, {330, 0}, {200, 110});
     UiParts::Button(claim, UiParts::kGold);
     claim->AddComponent<engine::Animator>()->SetController(
         UiParts::Triggers("ClaimButton", {{"isBuy", "Buy", 0.3f}}));
-    UiParts::Picture(UiParts::Box(scene, "Currency", claim, {-55, 0}, {60, 60}), UiParts::kPink);
+    UiParts::Drawing(UiParts::Box(scene, "Currency", claim, {-55, 0}, {60, 60}), currency);
     UiParts::Label(UiParts::Box(scene, "Reward", claim, {30, 0}, {120, 80}), "", 40);
     GameObject* bar = BuildProgressBar(scene);
     bar->transform()->SetParent(row->transform(), false);
-    engine::ui::RectTransform::Of(bar)->SetSizeDelta({500, 36});
-    engine::ui::RectTransform::Of(bar)->SetAnchoredPosition({-170, -55});
+    engine::ui::RectTransform::Of(bar)->SetSizeDelta({480, 36});
+    engine::ui::RectTransform::Of(bar)->SetAnchoredPosition({-50, -55});
     return row;
 }
 
@@ -52,8 +66,10 @@ GameObject* BuildWindow(engine::Scene& scene, GameObject* root, GameObject*& pan
     GameObject* window = UiParts::Box(scene, "Window", panel, {0, 0}, {960, 1500});
     UiParts::Picture(window, UiParts::kPanel, true);
     GameObject* close = UiParts::Box(scene, "Close", window, {420, 690}, {90, 90});
-    UiParts::Button(close, UiParts::kPink)
-        ->onClick.AddPersistentListener([ref = Ref<GameObject>(panel)] {
+    UiParts::Button(close, UiParts::kLight);
+    UiParts::Drawing(close, kCloseIcon);
+    close->GetComponent<engine::ui::Button>()->onClick.AddPersistentListener(
+        [ref = Ref<GameObject>(panel)] {
             if (AudioManager* audio = AudioManager::Instance()) audio->sonidoCerrar();
             if (GameObject* p = ref.get()) p->SetActive(false);
         });
@@ -90,12 +106,12 @@ GameObject* BuildDay(engine::Scene& scene, GameObject* grid, int index, Dailylog
     GameObject* day =
         UiParts::Box(scene, "Day" + std::to_string(index + 1), grid, {x, y}, {200, 260});
     UiParts::Picture(day, UiParts::kLight);
-    UiParts::Picture(UiParts::Box(scene, "Currency", day, {0, 30}, {110, 110}),
-                     index % 2 == 0 ? UiParts::kPink : UiParts::kGold);
+    UiParts::Drawing(UiParts::Box(scene, "Currency", day, {0, 30}, {110, 110}),
+                     index % 2 == 0 ? kHeartIcon : kStarIcon);
     UiParts::Label(UiParts::Box(scene, DailylogManager::kAmountTextName, day, {0, -80}, {190, 60}),
                    "", 40);
     GameObject* stamp = UiParts::Box(scene, "Sello", day, {0, 0}, {180, 180});
-    UiParts::Picture(stamp, {0.85f, 0.2f, 0.35f, 0.8f});
+    UiParts::Drawing(stamp, "Sprites/UI/Sello");
     stamp->AddComponent<engine::Animator>()->SetController(
         UiParts::Triggers("Stamp", {{"isOpen", "Stamped", 0.4f, true}}));
     stamp->SetActive(false);
@@ -107,11 +123,11 @@ GameObject* BuildDay(engine::Scene& scene, GameObject* grid, int index, Dailylog
 }  // namespace
 
 GameObject* BuildAchievementRow(engine::Scene& scene) {
-    return BuildRow(scene, "AchivementItem", AchivementsManager::kRowTag);
+    return BuildRow(scene, "AchivementItem", AchivementsManager::kRowTag, kTrophyIcon, kStarIcon);
 }
 
 GameObject* BuildDailyTaskRow(engine::Scene& scene) {
-    return BuildRow(scene, "DailyTaskItem", DailyTasksManager::kRowTag);
+    return BuildRow(scene, "DailyTaskItem", DailyTasksManager::kRowTag, kTaskIcon, kHeartIcon);
 }
 
 GameObject* BuildAchievementsPanel(engine::Scene& scene) {
@@ -139,16 +155,15 @@ GameObject* BuildDailyTasksPanel(engine::Scene& scene, TypeDailyTask list) {
     tasks->dailyTaskItemPrefab = kDailyTaskRowPrefab;
     tasks->dailyTaskText =
         UiParts::Label(UiParts::Box(scene, "Countdown", window, {0, 690}, {700, 80}), "", 40);
-    for (const char* icon : {"HeartsIcon", "StarsIcon", "CatCoinsIcon"}) {
-        tasks->_imgMonedas.push_back(engine::ui::Sprite::Create(icon, 60, 60));
-    }
+    for (const char* icon : {kHeartIcon, kStarIcon, kCatCoinIcon})
+        tasks->_imgMonedas.push_back(engine::render::SpriteLibrary::Load(icon));
     GameObject* opener = BuildOpener(scene, root, panel, "OpenDailyTasks", {430, 320},
                                      [ref = Ref<DailyTasksManager>(tasks)] {
                                          if (DailyTasksManager* t = ref.get())
                                              t->ReloadDailyTaskItems();
                                      });
     GameObject* alert = UiParts::Box(scene, "Alert", opener, {55, 55}, {50, 50});
-    UiParts::Picture(alert, {0.9f, 0.15f, 0.2f, 1});
+    UiParts::Drawing(alert, "Sprites/UI/Alerta");
     alert->SetActive(false);
     tasks->alert_img = alert;
     return root;
@@ -160,16 +175,25 @@ GameObject* BuildDailyLogPanel(engine::Scene& scene) {
     GameObject* panel = nullptr;
     GameObject* window = BuildWindow(scene, root, panel);
     log->panelDailyLog = panel;
-    GameObject* days = UiParts::Box(scene, "Days", window, {0, 150}, {900, 700});
+    UiParts::LocalizedLabel(UiParts::Box(scene, "Title", window, {0, 650}, {700, 110}),
+                            "DAILY_REWARD_CONTEXT_0", 64);
+    UiParts::LocalizedLabel(UiParts::Box(scene, "Subtitle", window, {0, 540}, {840, 90}),
+                            "DAILY_REWARD_CONTEXT_1", 38);
+    GameObject* days = UiParts::Box(scene, "Days", window, {0, 100}, {900, 700});
     for (int i = 0; i < DailylogManager::kDays; ++i) BuildDay(scene, days, i, log);
     Ref<DailylogManager> ref(log);
     GameObject* get = UiParts::Box(scene, "GetReward", window, {-200, -450}, {320, 130});
     log->getRewardButton = UiParts::Button(get, UiParts::kGold);
+    UiParts::LocalizedLabel(UiParts::Fill(scene, "Label", get), "MERGE_GAME_UI_8", 48);
     log->getRewardButton->onClick.AddPersistentListener([ref] {
         if (DailylogManager* l = ref.get()) l->reclamarRewardDiaria();
     });
     GameObject* video = UiParts::Box(scene, "DoubleReward", window, {200, -450}, {320, 130});
     log->adButton = UiParts::Button(video, UiParts::kPink);
+    // Watching a video doubles the day's reward.
+    UiParts::Drawing(UiParts::Box(scene, "Video", video, {-90, 0}, {90, 90}),
+                     "Sprites/botones/botones_37");
+    UiParts::Label(UiParts::Box(scene, "Label", video, {50, 0}, {180, 100}), "x2", 56);
     log->adButton->onClick.AddPersistentListener([ref] {
         if (DailylogManager* l = ref.get()) l->reclamarRewardDiariaConAd();
     });

@@ -9,6 +9,7 @@
 #include "content/prefabs/UiParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "services/currency/MonedaController.h"
@@ -58,8 +59,7 @@ std::shared_ptr<engine::AnimatorController> ChestAnimation(bool level) {
     return controller;
 }
 
-TouchingGiftCoin* BuildPrizeChest(engine::Scene& scene, GameObject* object, bool level,
-                                  GameObject* target) {
+TouchingGiftCoin* BuildPrizeChest(GameObject* object, bool level, GameObject* target) {
     auto* chest = object->AddComponent<TouchingGiftCoin>();
     chest->prizeType = level ? TouchingGiftCoin::PrizeType::LevelPrize
                              : TouchingGiftCoin::PrizeType::GameplayPrize;
@@ -67,19 +67,20 @@ TouchingGiftCoin* BuildPrizeChest(engine::Scene& scene, GameObject* object, bool
     chest->coinPrefab = kCoinIconPrefab;
     chest->positionMoneda = target;
     chest->originalPosition = object;
-    UiParts::Button(object, level ? UiParts::kGold : UiParts::kPink)
+    UiParts::Button(object, UiParts::kLight)
         ->onClick.AddPersistentListener([ref = engine::Ref<TouchingGiftCoin>(chest)] {
             if (TouchingGiftCoin* c = ref.get()) c->touchGift();
         });
+    UiParts::Drawing(object, level ? "Sprites/Cofres/cofre_100" : "Sprites/Cofres/cofre_50");
     object->AddComponent<Animator>()->SetController(ChestAnimation(level));
-    UiParts::Picture(UiParts::Box(scene, "Lid", object, {0, 60}, {200, 80}), UiParts::kInk);
     return chest;
 }
 
 GameObject* BuildLevelHud(engine::Scene& scene, GameObject* root, LevelPresenter* level) {
     GameObject* hud = UiParts::Box(scene, "LevelHud", root, {-300, 860}, {420, 120});
     UiParts::Picture(hud, UiParts::kPanel);
-    UiParts::Picture(UiParts::Box(scene, "Badge", hud, {-150, 0}, {100, 100}), UiParts::kGold);
+    UiParts::Picture(UiParts::Box(scene, "Badge", hud, {-150, 0}, {100, 100}), UiParts::kGold)
+        ->sprite = engine::render::SpriteLibrary::Load("Sprites/UI/Circle");
     level->_levelText =
         UiParts::Label(UiParts::Box(scene, "LevelText", hud, {-150, 0}, {100, 100}), "1", 48);
     level->_experienceBarImage =
@@ -116,9 +117,10 @@ void BuildLevelReward(engine::Scene& scene, GameObject* root, LevelPresenter* le
         UiParts::Box(scene, "RewardAmount", window, {0, 300}, {400, 110}), "", 72, UiParts::kGold);
     GameObject* stars = UiParts::Box(scene, "StarsTarget", panel, {380, 860}, {10, 10});
     GameObject* chest = UiParts::Box(scene, "LevelChest", window, {0, 20}, {260, 240});
-    reward->touchingGiftCoinLevelUp = BuildPrizeChest(scene, chest, true, stars);
+    reward->touchingGiftCoinLevelUp = BuildPrizeChest(chest, true, stars);
     GameObject* close = UiParts::Box(scene, "CloseLRPanel", window, {0, -320}, {320, 120});
     reward->_closeLRPanelButton = UiParts::Button(close, UiParts::kPink);
+    UiParts::LocalizedLabel(UiParts::Fill(scene, "Label", close), "GAME_SETTINGS_5", 52);
     close->SetActive(false);
     reward->_levelRewardPanel = panel;
     panel->SetActive(false);
@@ -138,7 +140,7 @@ GameObject* BuildLevelPanel(engine::Scene& scene) {
 
 GameObject* BuildExperienceIcon(engine::Scene& scene) {
     GameObject* root = UiParts::Box(scene, "ExperienceIcon", nullptr, {0, 0}, {50, 50});
-    UiParts::Picture(root, UiParts::kPink);
+    UiParts::Drawing(root, "Sprites/Monedas/diamante");
     root->AddComponent<MonedaController>();
     return root;
 }
@@ -147,14 +149,14 @@ GameObject* BuildGameplayChest(engine::Scene& scene) {
     GameObject* root = UiParts::Fill(scene, "GameplayChest", nullptr);
     GameObject* hearts = UiParts::Box(scene, "HeartsTarget", root, {-380, 860}, {10, 10});
     GameObject* chest = UiParts::Box(scene, "Chest", root, {0, 0}, {260, 240});
-    BuildPrizeChest(scene, chest, false, hearts);
+    BuildPrizeChest(chest, false, hearts);
     return root;
 }
 
 GameObject* BuildGiftBox(engine::Scene& scene) {
     GameObject* root = UiParts::Box(scene, "GiftBox", nullptr, {0, 0}, {260, 260});
     auto* box = root->AddComponent<GiftBoxConfettiController>();
-    UiParts::Button(root, UiParts::kPink)
+    UiParts::Button(root, UiParts::kLight)
         ->onClick.AddPersistentListener([ref = engine::Ref<GiftBoxConfettiController>(box)] {
             if (GiftBoxConfettiController* b = ref.get()) b->touchGift();
         });
@@ -175,6 +177,7 @@ GameObject* BuildGiftBox(engine::Scene& scene) {
     controller->AddTransition("OpeningGift", "Opened").ExitTime(1);
     controller->AddAnyStateTransition("Closed").When("isResetting");
     root->AddComponent<Animator>()->SetController(controller);
+    UiParts::Drawing(root, "Sprites/Regalos/regalo_0");
     auto* confetti = scene.CreateObject("Confetti", root)->AddComponent<engine::ParticleSystem>();
     confetti->playOnAwake = false;
     confetti->loop = false;
@@ -198,6 +201,7 @@ GameObject* BuildCollectedGifts(engine::Scene& scene) {
     gifts->giftTilePrefab = kGiftTilePrefab;
     GameObject* wear = UiParts::Box(scene, "BtnWear", panel, {0, -370}, {320, 120});
     UiParts::Button(wear, UiParts::kGold);
+    UiParts::LocalizedLabel(UiParts::Fill(scene, "Label", wear), "STORE_UI_4", 52);
     wear->SetActive(false);
     gifts->btnWear = wear;
     gifts->CollectedGiftsPanel = panel;
@@ -207,10 +211,11 @@ GameObject* BuildCollectedGifts(engine::Scene& scene) {
 
 GameObject* BuildGiftTile(engine::Scene& scene) {
     GameObject* root = UiParts::Box(scene, "GiftTile", nullptr, {0, 0}, {170, 170});
-    UiParts::Picture(root, UiParts::kLight);
-    UiParts::Picture(
+    UiParts::Drawing(root, "Sprites/botones/btnElementoFondo");
+    // The gift's own picture until the presenter shows what it held.
+    UiParts::Drawing(
         UiParts::Box(scene, CollectedGiftsPresenter::NAME_OF_IMG_GIFT, root, {0, 0}, {150, 150}),
-        UiParts::kLight);
+        "Sprites/Regalos/regalo_1");
     return root;
 }
 

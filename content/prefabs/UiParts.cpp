@@ -1,5 +1,7 @@
 #include "content/prefabs/UiParts.h"
 
+#include <algorithm>
+
 #include "engine/anim/AnimatorController.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/GameObject.h"
@@ -44,6 +46,22 @@ engine::ui::Image* UiParts::Picture(GameObject* object, engine::Color colour, bo
     return image;
 }
 
+engine::ui::Image* UiParts::Drawing(GameObject* object, const std::string& path) {
+    auto* image = object->GetComponent<engine::ui::Image>();
+    if (!image) image = Picture(object, kLight);
+    image->color = kLight;
+    image->sprite = engine::render::SpriteLibrary::Load(path);
+    image->preserveAspect = true;
+    return image;
+}
+
+engine::ui::Image* UiParts::Plate(GameObject* object, const std::string& path) {
+    engine::ui::Image* image = Drawing(object, path);
+    image->preserveAspect = false;
+    image->type = engine::ui::Image::Type::Sliced;
+    return image;
+}
+
 engine::ui::Text* UiParts::Label(GameObject* object, const std::string& text, int fontSize,
                                  engine::Color colour) {
     auto* label = object->AddComponent<engine::ui::Text>();
@@ -58,8 +76,16 @@ engine::ui::Text* UiParts::Label(GameObject* object, const std::string& text, in
 engine::ui::Text* UiParts::LocalizedLabel(GameObject* object, const std::string& key, int fontSize,
                                           engine::Color colour) {
     engine::ui::Text* label = Label(object, "", fontSize, colour);
+    FitWords(label);
     object->AddComponent<Lexiwell::LocalizedText>(label, key);
     return label;
+}
+
+void UiParts::FitWords(engine::ui::Text* label) {
+    label->resizeTextForBestFit = true;
+    label->resizeTextMaxSize = label->fontSize;
+    label->resizeTextMinSize =
+        std::min(label->fontSize, std::max(kSmallestFit, label->fontSize / 3));
 }
 
 engine::ui::Button* UiParts::Button(GameObject* object, engine::Color colour) {

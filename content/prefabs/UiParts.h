@@ -49,9 +49,20 @@ public:
 
     static engine::ui::Image* Picture(engine::GameObject* object, engine::Color colour,
                                       bool takesTouches = false);
+    // The generator's drawing at `path` on the object, in its own colours and shape (on the
+    // object's image when it has one, as a button's).
+    static engine::ui::Image* Drawing(engine::GameObject* object, const std::string& path);
+    // The generator's plate at `path` stretched over the object's image by its border (a
+    // button's face).
+    static engine::ui::Image* Plate(engine::GameObject* object, const std::string& path);
     static engine::ui::Text* Label(engine::GameObject* object, const std::string& text,
                                    int fontSize, engine::Color colour = kInk);
-    // A label showing the language table's text for `key`, refreshed when the language changes.
+    // Lets a label shrink (down to a third of its size) until its words fit its box whole, as
+    // texts differ in length from language to language.
+    static void FitWords(engine::ui::Text* label);
+    static constexpr int kSmallestFit = 12;
+    // A label showing the language table's text for `key`, refreshed when the language changes;
+    // it fits its words.
     static engine::ui::Text* LocalizedLabel(engine::GameObject* object, const std::string& key,
                                             int fontSize, engine::Color colour = kInk);
     static engine::ui::Button* Button(engine::GameObject* object, engine::Color colour);

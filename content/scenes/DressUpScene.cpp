@@ -47,6 +47,8 @@ GameObject* ReviewPanel(engine::Scene& scene, GameObject* canvas, ReviewScript* 
         UiParts::Label(UiParts::Box(scene, "Title", window, {0, 230}, {780, 120}), "", 60);
     review->textoReview =
         UiParts::Label(UiParts::Box(scene, "Text", window, {0, 40}, {780, 220}), "", 44);
+    UiParts::FitWords(review->tituloReview.get());
+    UiParts::FitWords(review->textoReview.get());
     review->tituloReview->gameObject()->AddComponent<Lexiwell::LocalizedText>(
         review->tituloReview.get(), "REVIEW_CONTEXT_0");
     review->textoReview->gameObject()->AddComponent<Lexiwell::LocalizedText>(
@@ -101,7 +103,7 @@ void BuildDressUpScene(engine::Scene& scene) {
     auto* badge = bubbles->gameObject()->AddComponent<AlertController>();
     badge->myType = AlertController::TypeAlert::Gameplay;
     GameObject* dot = UiParts::Box(scene, "Alert", bubbles->gameObject(), {150, 50}, {44, 44});
-    UiParts::Picture(dot, UiParts::kPink);
+    UiParts::Drawing(dot, "Sprites/UI/Alerta");
     badge->_objAlert = dot;
     auto* ready = bubbles->gameObject()->AddComponent<GameplayTimerAlert>();
     ready->GameplayReady.Add(badge->Lifetime(), [badge] { badge->ActivateAlert(); });

@@ -187,8 +187,9 @@ GameObject* BuildWatchAdPanel(engine::Scene& scene, GameObject* canvas, UIManage
         UiParts::Label(UiParts::Box(scene, "Body", window, {0, 190}, {800, 80}), "", 40)};
     const engine::Color icons[] = {UiParts::kPink, UiParts::kGold, UiParts::kGold, UiParts::kPink};
     const char* iconNames[] = {"IconItem", "IconStarPrice", "IconFreeStars", "IconFreeHearts"};
-    const char* sprites[] = {"", "Sprites/Monedas/estrella", "Sprites/Monedas/estrella",
-                             "Sprites/Monedas/corazon"};
+    // The surprise item is a wrapped gift until it is won.
+    const char* sprites[] = {"Sprites/Regalos/regalo_1", "Sprites/Monedas/estrella",
+                             "Sprites/Monedas/estrella", "Sprites/Monedas/corazon"};
     for (int i = 0; i < 4; ++i) {
         GameObject* icon = UiParts::Box(scene, iconNames[i], window, {0, 20}, {200, 200});
         auto* picture = UiParts::Picture(icon, icons[i]);
@@ -298,7 +299,7 @@ void BuildDressUpStore(engine::Scene& scene, GameObject* canvas, GameObject* top
     badge->myType = AlertController::TypeAlert::Store;
     badge->storeManager = shop;
     GameObject* dot = UiParts::Box(scene, "Alert", shopButton->gameObject(), {140, 40}, {40, 40});
-    UiParts::Picture(dot, UiParts::kPink);
+    UiParts::Drawing(dot, "Sprites/UI/Alerta");
     badge->_objAlert = dot;
 }
 

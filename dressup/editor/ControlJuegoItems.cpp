@@ -81,7 +81,9 @@ std::vector<SpritePtr> ControlJuegoItems::obtenerSprite(std::string_view tema, i
 
 SpritePtr ControlJuegoItems::Mascara() {
     if (auto* refs = ReferenciasGraficasManager::Instance()) return refs->Mascara();
-    return nullptr;
+    // Scenes without the editor's references (the bubble game's prize panel) take the drawn
+    // blank, so an empty layer shows nothing rather than a white square.
+    return engine::render::SpriteLibrary::Load("Sprites/botones/mascara");
 }
 
 SpritePtr ControlJuegoItems::CargarSprite(std::string_view categoria, std::string_view nombre) {

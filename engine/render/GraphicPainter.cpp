@@ -6,6 +6,7 @@
 #include "engine/render/ImageMesh.h"
 #include "engine/render/MaskClips.h"
 #include "engine/render/PlaceholderArt.h"
+#include "engine/render/PlaceholderReport.h"
 #include "engine/render/TextPainter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -68,9 +69,10 @@ bool HasPixels(const std::shared_ptr<ui::Texture2D>& texture) {
                static_cast<size_t>(texture->width()) * texture->height() * 4;
 }
 
-Source SourceOf(const ui::Sprite& sprite, bool stretchesMiddle) {
+Source SourceOf(const ui::Graphic& on, const ui::Sprite& sprite, bool stretchesMiddle) {
     if (HasPixels(sprite.texture))
         return FromTexture(sprite.texture, sprite.rect, sprite.textureOffset);
+    PlaceholderReport::NameCard(on, sprite.path.empty() ? sprite.name : sprite.path);
     return FromPicture(
         PlaceholderArt::For(sprite.name, sprite.rect.width, sprite.rect.height, !stretchesMiddle));
 }
@@ -124,6 +126,7 @@ void GraphicPainter::PaintImage(const ui::Image& image, const LocalFrame& frame)
     }
     const ui::SpritePtr& sprite = image.activeSprite();
     if (!sprite) {
+        PlaceholderReport::FlatFill(image);
         for (const ImagePatch& p : mesh.patches)
             raster_.Fill(frame.QuadOf(p.local.x, p.local.y, p.local.width, p.local.height), color,
                          shape);
@@ -131,7 +134,7 @@ void GraphicPainter::PaintImage(const ui::Image& image, const LocalFrame& frame)
     }
     bool stretchesMiddle =
         image.type == ui::Image::Type::Sliced || image.type == ui::Image::Type::Tiled;
-    Source source = SourceOf(*sprite, stretchesMiddle);
+    Source source = SourceOf(image, *sprite, stretchesMiddle);
     // A trimmed picture's patches reach past its texture; the painter draws the part it holds.
     for (const ImagePatch& p : mesh.patches)
         raster_.Draw(frame.QuadOf(p.local.x, p.local.y, p.local.width, p.local.height),
@@ -149,6 +152,7 @@ void GraphicPainter::PaintRawImage(const ui::RawImage& image, const LocalFrame& 
     }
     const ui::Texture2D& t = *image.texture;
     bool real = HasPixels(image.texture);
+    if (!real) PlaceholderReport::NameCard(image, "texture " + t.name);
     Source source = real ? FromTexture(image.texture, {})
                          : FromPicture(PlaceholderArt::For(t.name, static_cast<float>(t.width()),
                                                            static_cast<float>(t.height())));

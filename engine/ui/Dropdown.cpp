@@ -84,11 +84,31 @@ void Dropdown::Show() {
     RectTransform* rt = RectTransform::Of(list);
     float width = own->rect().width;
     rt->SetPivot({0, 1});
-    rt->SetSizeDelta({width, itemHeight * static_cast<float>(options.size())});
-    list->transform()->SetPosition(own->GetWorldCorners()[0]);
+    float height = itemHeight * static_cast<float>(options.size());
+    rt->SetSizeDelta({width, height});
+    list->transform()->SetPosition(ListTopLeft(*canvas, height));
     list->AddComponent<Image>();
     list_ = list;
     for (int i = 0; i < static_cast<int>(options.size()); ++i) BuildItem(list, i, width);
+}
+
+// Below the control while the list fits there, else above it, else as low as the canvas lets
+// it, so every option stays on screen.
+Vector3 Dropdown::ListTopLeft(const Canvas& canvas, float listHeight) {
+    Transform* space = canvas.transform();
+    const std::array<Vector3, 4> corners = rectTransform()->GetWorldCorners();
+    Vector3 bottomLeft = space->InverseTransformPoint(corners[0]);
+    Vector3 topLeft = space->InverseTransformPoint(corners[1]);
+    ui::Rect area = RectTransform::Of(canvas.gameObject())->rect();
+    float floor = area.y, ceiling = area.y + area.height;
+    Vector3 top = bottomLeft;
+    if (bottomLeft.y - listHeight < floor) {
+        if (topLeft.y + listHeight <= ceiling)
+            top.y = topLeft.y + listHeight;
+        else
+            top.y = std::min(ceiling, floor + listHeight);
+    }
+    return space->TransformPoint(top);
 }
 
 void Dropdown::BuildItem(GameObject* list, int index, float width) {

@@ -14,6 +14,8 @@
 
 namespace engine::ui {
 
+class Canvas;
+
 class Text;
 class Image;
 
@@ -57,6 +59,7 @@ public:
 private:
     void Set(int value, bool sendCallback);
     void BuildItem(GameObject* list, int index, float width);
+    Vector3 ListTopLeft(const Canvas& canvas, float listHeight);
 
     int value_ = 0;
     Ref<GameObject> list_;

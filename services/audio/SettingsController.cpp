@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "services/audio/AudioManager.h"
 #include "services/audio/OtrosPanelesActivosHolder.h"
+#include "services/localisation/IDIOMA.h"
+#include "services/localisation/Localization.h"
 
 std::vector<std::string> SettingsController::textos_prueba() {
     return {"SETTINGS",         "Music",
@@ -14,13 +16,31 @@ std::vector<std::string> SettingsController::textos_prueba() {
             "LANGUAGE"};
 }
 
+std::vector<std::string> SettingsController::TextosTraducidos() {
+    if (!Lexiwell::Localization::Instance()) return textos_prueba();
+    IDIOMA texts;
+    std::vector<std::string> labels;
+    for (int i = TITULO_SETTINGS; i <= LANGUAGE; ++i)
+        labels.push_back(texts.DATOS_DE_CONFIGURACION(i));
+    // The settings group's sixth entry is the age gate's "Continue"; the credit line has its own
+    // key with the studio's name as its argument.
+    labels[DEVELOPED_BY] = Lexiwell::Localization::Instance()->GetFormat(
+        kDevelopedByKey,
+        {Lexiwell::CompositeFormat::Argument(engine::Settings::GetString(kDeveloperSetting))});
+    return labels;
+}
+
 void SettingsController::OnEnable() {
     SetSoundButtons();
     SetText();
+    if (Lexiwell::Localization* core = Lexiwell::Localization::Instance())
+        core->AddOnLocalizeEvent(*this, [this] { SetText(); });
     HoldTheGame(true);
 }
 
 void SettingsController::OnDisable() {
+    if (Lexiwell::Localization* core = Lexiwell::Localization::Instance())
+        core->RemoveOnLocalizeEvent(*this);
     HoldTheGame(false);
 }
 
@@ -45,7 +65,7 @@ void SettingsController::SetSoundButtons() {
 }
 
 void SettingsController::SetText() {
-    std::vector<std::string> labels = textos_prueba();
+    std::vector<std::string> labels = TextosTraducidos();
     if (txt_Settings.size() > labels.size())
         engine::Log::Warning(Describe() + ": more labels than texts; the extra ones are left");
     for (size_t i = 0; i < txt_Settings.size() && i < labels.size(); ++i)

@@ -1,7 +1,7 @@
 #pragma once
 // The settings panel: the music and sound switches with their on/off
-// sprites, and its fixed labels. Over the bubble game it holds the game
-// still while it is open.
+// sprites, and its labels in the chosen language (again after every change). Over the bubble game
+// it holds the game still while it is open.
 
 #include <string>
 #include <vector>
@@ -35,8 +35,13 @@ class SettingsController : public engine::Component {
     std::vector<engine::ui::SpritePtr> sp_sonidos;  // 0 on, 1 off
     bool isGameplayScene = false;
 
-    // The seven fixed labels, in label-position order.
+    // The credit line's text, "{0}" standing for the studio.
+    static constexpr const char* kDevelopedByKey = "GAME_SETTINGS_DEVELOPED_BY";
+
+    // The seven labels in English, in label-position order: what shows without language tables.
     static std::vector<std::string> textos_prueba();
+    // The seven labels in the chosen language, from the settings group of the language tables.
+    static std::vector<std::string> TextosTraducidos();
 
     // Bound to the two switch buttons.
     void changeSounds();

@@ -82,6 +82,35 @@ TEST_F(ControlsTest, DropdownSetsChosenValueOnceAndOpensAListToChooseFrom) {
     EXPECT_EQ(GameObject::Find("Dropdown List"), nullptr);
 }
 
+TEST_F(ControlsTest, AnOpenDropdownListStaysInsideTheCanvasWhereverItsControlSits) {
+    // Seven rows of 80 units: below a control low on the screen they would leave it.
+    const struct {
+        float y;
+        bool below;
+    } cases[] = {{1500, true}, {300, false}, {1000, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.y);
+        GameObject* box = ImageBox("Languages", {540, c.y}, {400, 80});
+        auto* dropdown = box->AddComponent<Dropdown>();
+        dropdown->AddOptions(std::vector<std::string>{"English", "Spanish", "Portuguese", "Arabic",
+                                                      "Chinese", "Russian", "Japanese"});
+        tofflins::test::TapObject(app(), box);
+        ASSERT_TRUE(dropdown->IsExpanded());
+        auto list = engine::ui::RectTransform::Of(dropdown->listObject())->GetWorldCorners();
+        auto own = engine::ui::RectTransform::Of(box)->GetWorldCorners();
+        auto screen = engine::ui::RectTransform::Of(canvasObject)->GetWorldCorners();
+        EXPECT_GE(list[0].y, screen[0].y - 0.01f);
+        EXPECT_LE(list[1].y, screen[1].y + 0.01f);
+        if (c.below)
+            EXPECT_NEAR(list[1].y, own[0].y, 0.01f);  // hangs from the control
+        else
+            EXPECT_NEAR(list[0].y, own[1].y, 0.01f);  // stands on it
+        dropdown->Hide();
+        engine::Object::Destroy(box);
+        StepFrames(1);
+    }
+}
+
 TEST_F(ControlsTest, InputFieldFiltersByContentTypeAndLimitCountingCharacters) {
     struct Case {
         InputField::ContentType type;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "services/audio/OtrosPanelesActivosHolder.h"
 #include "services/audio/SettingsController.h"
+#include "services/localisation/Localization.h"
 #include "tests/services/audio_fixture.h"
 
 namespace tofflins::test {
@@ -176,7 +177,7 @@ TEST_F(SettingsPanelTest, ReloadedSwitchesFollowWhatIsStored) {
     EXPECT_EQ(panel->img_btn_music->sprite, on);
 }
 
-TEST_F(SettingsPanelTest, LabelsAreTheFixedTexts) {
+TEST_F(SettingsPanelTest, LabelsComeFromTheLanguageTablesAndFollowALanguageChange) {
     engine::Settings::Override(SettingsController::kDeveloperSetting, "Little Lantern");
     std::vector<engine::ui::Text*> labels;
     for (int i = 0; i < 7; ++i) {
@@ -184,10 +185,19 @@ TEST_F(SettingsPanelTest, LabelsAreTheFixedTexts) {
         panel->txt_Settings.emplace_back(labels.back());
     }
     panelObject->SetActive(true);
-    EXPECT_EQ(labels[SettingsController::TITULO_SETTINGS]->text, "SETTINGS");
+    EXPECT_EQ(labels[SettingsController::TITULO_SETTINGS]->text, "Settings");
     EXPECT_EQ(labels[SettingsController::BTN_SOUNDS]->text, "Sounds");
     EXPECT_EQ(labels[SettingsController::DEVELOPED_BY]->text, "Developed by Little Lantern");
-    EXPECT_EQ(labels[SettingsController::LANGUAGE]->text, "LANGUAGE");
+    EXPECT_EQ(labels[SettingsController::LANGUAGE]->text, "Language");
+    Lexiwell::Localization::Instance()->SelectLanguage("es");  // chosen while the panel is open
+    EXPECT_EQ(labels[SettingsController::TITULO_SETTINGS]->text, "Ajustes");
+    EXPECT_EQ(labels[SettingsController::DEVELOPED_BY]->text, "Desarrollado por Little Lantern");
+    panelObject->SetActive(false);
+    Lexiwell::Localization::Instance()->SelectLanguage("en");  // closed: left as it was
+    EXPECT_EQ(labels[SettingsController::TITULO_SETTINGS]->text, "Ajustes");
+    // Without language tables the panel still has its English labels.
+    EXPECT_EQ(SettingsController::textos_prueba()[SettingsController::LANGUAGE], "LANGUAGE");
+    panelObject->SetActive(true);
 
     panel->txt_Settings.emplace_back(
         engine::GameObject::Create("Extra")->AddComponent<engine::ui::Text>());

@@ -6,7 +6,7 @@ source "$XPLAY_LIB"
 xplay_start --size 540x960
 xplay_boot
 d=$XPLAY_DATA
-# Pink badge pixels (the badge's colour) around the Bubbles button's top-right corner.
+# Red badge pixels (the drawn alert dot's fill) around the Bubbles button's top-right corner.
 badge() {
   python3 - "$1" <<'PY'
 import sys
@@ -17,7 +17,7 @@ count = 0
 for y in range(int(h * 0.62), int(h * 0.74)):
     for x in range(int(w * 0.55), int(w * 0.78)):
         r, g, b = pixels[(y * w + x) * 3:(y * w + x) * 3 + 3]
-        count += r > 235 and 140 < g < 175 and 175 < b < 205
+        count += r > 200 and g < 110 and 70 < b < 140
 print(count)
 PY
 }

@@ -102,6 +102,60 @@ def draw_currency(px, kind):
     return p.png()
 
 
+def draw_hearts_pack(px, size):
+    """A pack of hearts for the hearts shop: a small heap, a basket, a chest-full."""
+    p = square(px)
+    if size == 0:
+        heaps = [(500, 560, 250), (330, 700, 150), (680, 700, 150)]
+    elif size == 1:
+        p.rrect(180, 600, 640, 260, 90)
+        p.fill(rgb("#f3c6d9"), outline=darker(rgb("#f3c6d9")))
+        heaps = [(330, 520, 170), (670, 520, 170), (500, 420, 210), (400, 640, 130),
+                 (600, 640, 130)]
+    else:
+        p.rrect(140, 560, 720, 330, 70)
+        p.fill(rgb("#c9a0f0"), outline=darker(rgb("#c9a0f0")))
+        p.rrect(140, 640, 720, 40, 10)
+        p.fill(GOLD, outline=GOLD_DEEP)
+        heaps = [(260, 470, 150), (740, 470, 150), (500, 360, 220), (380, 540, 150),
+                 (620, 540, 150), (500, 780, 110)]
+    for cx, cy, r in heaps:
+        heart_icon(p, cx, cy, r)
+    if size == 2:
+        for sx, sy in ((180, 220), (830, 260), (560, 130)):
+            p.star(sx, sy, 50, inner=0.45)
+            p.fill(GOLD, outline=False)
+    return p.png()
+
+
+def draw_alert(px):
+    """The red dot with "!" that says something waits to be claimed."""
+    p = square(px)
+    red = rgb("#ef4f6b")
+    p.ellipse(500, 500, 440, 440)
+    p.fill(red, outline=darker(red, 0.3), width=40)
+    p.rrect(445, 220, 110, 370, 55)
+    p.fill(WHITE, outline=False)
+    p.ellipse(500, 730, 70, 70)
+    p.fill(WHITE, outline=False)
+    return p.png()
+
+
+def draw_stamp(px):
+    """The claimed-day stamp: a round seal with a tick."""
+    p = square(px)
+    red = rgb("#e5578a")
+    p.ellipse(500, 500, 420, 420)
+    p.fill(red, 0.85, outline=darker(red, 0.3), width=30)
+    p.ellipse(500, 500, 330, 330)
+    p.stroke(WHITE, 22, alpha=0.8)
+    p.cr.move_to(330, 510)
+    p.cr.line_to(450, 630)
+    p.cr.line_to(680, 370)
+    p.stroke(WHITE, 70)
+    return p.png()
+
+
 def draw_chest(px, level, opened=False):
     p = square(px)
     body = (rgb("#d9a066"), rgb("#b58cf0"))[level]

@@ -31,6 +31,7 @@ engine::ui::Text* Label(engine::Scene& scene, const char* name, GameObject* pare
     text->fontSize = fontSize;
     text->alignment = engine::ui::TextAnchor::MiddleCenter;
     text->raycastTarget = false;
+    UiParts::FitWords(text);  // the labels come from the language tables
     return text;
 }
 

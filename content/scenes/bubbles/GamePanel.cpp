@@ -60,7 +60,7 @@ void BuildGamePanel(engine::Scene& scene, GameObject* canvas, Game& game) {
     game.giftBar = bar;
 
     GameObject* target = UiParts::Box(scene, "Objetivo", panel, {-300, 540}, {170, 170});
-    UiParts::Picture(target, UiParts::kPanel);
+    UiParts::Plate(target, "Sprites/UI/Marco");
     GameObject* targetImage = UiParts::Box(scene, "ImagenObjetivo", target, {0, 0}, {120, 120});
     UiParts::Picture(targetImage, UiParts::kLight);
     target->AddComponent<ObjetivoJuego>()->_objetivo = targetImage;

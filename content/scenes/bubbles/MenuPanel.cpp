@@ -42,6 +42,7 @@ void BuildMenu(engine::Scene& scene, GameObject* canvas, Game& game,
     auto* balloons =
         UiParts::Control(scene, "BtnGlobos", menu, {130, 0}, {220, 130}, "",
                          UiParts::On(switcher, [](auto& s) { s.LoadNextScene(kBalloonScene); }));
+    UiParts::Plate(balloons->gameObject(), "Sprites/UI/BotonAzul");
     UiParts::Picture(scene, "Globo", balloons->gameObject(), {0, 0}, {80, 100}, UiParts::kLight,
                      "Sprites/Globos/globo_0");
     UiParts::Control(scene, "BtnDressUp", menu, {390, 0}, {240, 130}, "<",

@@ -90,7 +90,7 @@ void BuildRewards(engine::Scene& scene, GameObject* canvas, Game& game) {
     ui->_RecompenzasText.emplace_back(
         UiParts::Text(scene, "CorazonesCofre", chest, {0, -170}, {300, 80}, "", 52));
     GameObject* none = UiParts::Box(scene, "SinRegalo", panel, {0, 40}, {260, 260});
-    UiParts::Picture(none, UiParts::kTrack);
+    UiParts::Drawing(none, "Sprites/Regalos/regalo_abierto");  // the box came out empty
     ui->_buttonRecibirRegalo = {box, chest, none};
     for (auto& control : ui->_buttonRecibirRegalo) control->SetActive(false);
 

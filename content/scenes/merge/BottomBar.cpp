@@ -36,6 +36,7 @@ UpgradeManager* BuildBottomBar(engine::Scene& scene, const Board& board) {
     newCat->gameObject()->AddComponent<engine::Animator>()->SetController(Parts::Triggers(
         "NewCat", {{"isWaiting", "Waiting", 0.6f, true}, {"isGetNewCat", "GetNewCat", 0.3f}}));
     hud->AdNewCatButton = newCat->GetComponent<engine::Animator>();
+    Parts::Plate(newCat->gameObject(), "Sprites/UI/Boton");
     GameObject* refillBar = Parts::Box(scene, "Relleno", newCat->gameObject(), {0, -70}, {200, 30});
     auto* refill = newCat->gameObject()->AddComponent<RutinaRellenoNuevoGato>();
     refill->mascara = Parts::Bar(scene, refillBar);
@@ -72,7 +73,7 @@ UpgradeManager* BuildBottomBar(engine::Scene& scene, const Board& board) {
     Parts::Caption(scene, shopButton->gameObject(), "MERGE_GAME_UI_3", 30);
     GameObject* shopAlert =
         Parts::Box(scene, "Alert", shopButton->gameObject(), {80, 40}, {36, 36});
-    Parts::Picture(shopAlert, {0.9f, 0.15f, 0.2f, 1});
+    Parts::Drawing(shopAlert, "Sprites/UI/Alerta");
     shopAlert->SetActive(false);
     hud->AlertShopImage = shopAlert;
     auto* albumButton =

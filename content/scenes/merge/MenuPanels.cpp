@@ -93,8 +93,12 @@ void BuildUpgradePanel(engine::Scene& scene, GameObject* panels, MergeUIManager*
     for (int i = 0; i < 3; ++i) {
         GameObject* row = Parts::Box(scene, "Upgrade" + std::to_string(i), upgradeWindow,
                                      {0, 400.0f - i * 300}, {900, 260});
-        upgrades->iconos[static_cast<size_t>(i)] = Parts::Picture(
-            Parts::Box(scene, "Icon", row, {-360, 0}, {150, 150}), UpgradeManager::kLocked);
+        // Higher-level cats, cheaper cats, faster cats; tinted by the manager as they unlock.
+        const char* pictures[] = {"Sprites/botones/botones_6", "Sprites/botones/botones_27",
+                                  "Sprites/botones/botones_29"};
+        upgrades->iconos[static_cast<size_t>(i)] =
+            Parts::Drawing(Parts::Box(scene, "Icon", row, {-360, 0}, {150, 150}), pictures[i]);
+        upgrades->iconos[static_cast<size_t>(i)]->color = UpgradeManager::kLocked;
         upgrades->descripcionTexts[static_cast<size_t>(i)] =
             Parts::Label(Parts::Box(scene, "Description", row, {80, 50}, {680, 90}), "", 34);
         GameObject* track = Parts::Box(scene, "Bar", row, {80, -40}, {680, 40});

@@ -43,7 +43,7 @@ GameObject* BuildSlot(engine::Scene& scene) {
     slot->tag = ::merge::kSlotTag;
     Parts::Picture(slot, kSlotColour);
     slot->AddComponent<engine::physics::BoxCollider2D>();
-    Parts::Picture(Parts::Box(scene, "Cama", slot, {0, -70}, {190, 60}), {0.95f, 0.78f, 0.66f, 1});
+    Parts::Drawing(Parts::Box(scene, "Cama", slot, {0, -60}, {200, 100}), "Sprites/Merge/espacio");
     Parts::Picture(Parts::Box(scene, "Marco", slot, {0, 115}, {200, 12}), {0.9f, 0.7f, 0.55f, 1});
     // Drawn over the bed; still the first text of the slot.
     Parts::Label(Parts::Box(scene, "Nivel", slot, {-80, -100}, {60, 50}), "", 36);

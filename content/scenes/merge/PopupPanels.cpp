@@ -47,8 +47,8 @@ void BuildRewardPanel(engine::Scene& scene, GameObject* panels, MergeUIManager* 
         Parts::Triggers("Reward", {{"isClose", "Closing", 0.5f, true}}));
     hud->ImgPrize = Parts::Picture(Parts::Box(scene, "ImgPrize", rewardWindow, {0, 80}, {380, 380}),
                                    Parts::kLight);
-    hud->ImgBall = Parts::Picture(Parts::Box(scene, "ImgBall", rewardWindow, {0, 80}, {200, 200}),
-                                  Parts::kGold);
+    hud->ImgBall = Parts::Drawing(Parts::Box(scene, "ImgBall", rewardWindow, {0, 80}, {200, 200}),
+                                  "Sprites/Regalos/regalo_2");
     hud->recompenzasText =
         Parts::Label(Parts::Box(scene, "Text", rewardWindow, {0, 340}, {740, 100}), "", 52);
     GameObject* claim = Parts::Box(scene, "BtnClaim", rewardWindow, {0, -330}, {360, 130});
@@ -91,7 +91,8 @@ void BuildCoinsPopup(engine::Scene& scene, GameObject* panels, MergeUIManager* h
     // The coins popup.
     GameObject* coinsPopup = Parts::Box(scene, "MonedasPanel", panels, {0, 500}, {420, 120});
     Parts::Picture(coinsPopup, Parts::kPanel);
-    Parts::Picture(Parts::Box(scene, "moneda", coinsPopup, {-140, 0}, {90, 90}), Parts::kLight);
+    Parts::Drawing(Parts::Box(scene, "moneda", coinsPopup, {-140, 0}, {90, 90}),
+                   "Sprites/Monedas/monedaGato");
     Parts::Label(Parts::Box(scene, "Amount", coinsPopup, {50, 0}, {280, 90}), "", 52);
     coinsPopup->SetActive(false);
     hud->MonedasPanel = coinsPopup;
