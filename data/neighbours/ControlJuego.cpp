@@ -37,16 +37,6 @@ bool IsBlank(std::string_view text) {
     return true;
 }
 
-struct Registration {
-    ControlJuegoBase* editor = nullptr;
-    std::weak_ptr<const void> lifetime;
-};
-
-Registration& Current() {
-    static Registration registration;
-    return registration;
-}
-
 }  // namespace
 
 bool ControlJuegoBase::hasSpecialChar(std::string_view input) {
