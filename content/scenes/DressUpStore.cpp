@@ -13,6 +13,7 @@
 #include "dressup/shops/StoreManager.h"
 #include "dressup/shops/StoreTimer.h"
 #include "dressup/shops/UIManagerStore.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -66,7 +67,9 @@ engine::ui::Button* Control(engine::Scene& scene, const std::string& name, GameO
 GameObject* ItemView(GameObject* parent) {
     engine::Scene& scene = *parent->scene();
     GameObject* view = UiParts::Box(scene, "ItemView", parent, {0, 0}, {230, 270});
-    UiParts::Button(view, kForSale);
+    // The buy button is named "Button": the editor rebuilds its panel after a
+    // purchase made through a control of that name.
+    UiParts::Button(UiParts::Fill(scene, "Button", view), kForSale);
     GameObject* picture = UiParts::Box(scene, "Image", view, {0, 30}, {190, 190});
     UiParts::Picture(picture, kForSale)->preserveAspect = true;
     GameObject* sold = UiParts::Box(scene, "ImageForSold", view, {0, 30}, {200, 80});
@@ -143,6 +146,10 @@ void TabButtons(engine::Scene& scene, GameObject* window, StoreManager* shop,
                                keys[i], shop->Lifetime(), opens[i], true, UiParts::kLight);
         options->myButtonsBackground.emplace_back(
             button->gameObject()->GetComponent<engine::ui::Image>());
+        // The tab's highlight plays "Touch" on the animator under its background.
+        GameObject* pulse = UiParts::Fill(scene, "Highlight", button->gameObject());
+        pulse->AddComponent<engine::Animator>()->SetController(
+            UiParts::Triggers("StoreTab", {{"Touch", "Touched", 0.2f}}));
         // Tab i opens tab i (the furniture opener alone highlights tab 0).
         button->onClick.AddPersistentListener(options->Lifetime(),
                                               [options, i] { options->CambiarFondo(i); });
@@ -155,19 +162,25 @@ GameObject* RewardPanel(engine::Scene& scene, GameObject* canvas, UIManagerStore
     UiParts::Picture(panel, UiParts::kShade, true);
     GameObject* window = UiParts::Box(scene, "Window", panel, {0, 0}, {800, 900});
     UiParts::Picture(window, UiParts::kPanel, true);
+    window->AddComponent<engine::Animator>()->SetController(
+        UiParts::Triggers("RewardStore", {{"isClose", "Closing", 0.5f, true}}));
     ui->spriteRecompenzas =
         UiParts::Picture(UiParts::Box(scene, "Picture", window, {0, 120}, {420, 420}), kForSale);
     ui->spriteRecompenzas->preserveAspect = true;
     ui->_recompenzasTexto =
         UiParts::Label(UiParts::Box(scene, "Text", window, {0, 370}, {740, 90}), "", 52);
+    // Wearing shows on the character behind: the reward panel and the shop close.
     auto* wear = Control(scene, "WearButton", window, {-180, -330}, {300, 110}, "STORE_UI_4",
-                         ui->Lifetime(), [] {});
+                         ui->Lifetime(), [ui] {
+                             ui->CerrarRecompenzas();
+                             ui->CerrarPanelStore();
+                         });
     auto* wearManager = wear->gameObject()->AddComponent<ButtonManager>();
     wearManager->button = wear;
     ui->_btnWear = wearManager;
     Control(scene, "CloseRewardButton", window, {180, -330}, {300, 110}, "DRESSUP_EDITOR_OK",
-            ui->Lifetime(), [panel = engine::Ref<GameObject>(panel), explaining] {
-                if (panel) panel->SetActive(false);
+            ui->Lifetime(), [ui, explaining] {
+                ui->CerrarRecompenzas();
                 explaining->SeDebeMostrarPanel();
             });
     panel->SetActive(false);
@@ -270,6 +283,8 @@ void BuildDressUpStore(engine::Scene& scene, GameObject* canvas, GameObject* top
     ui->_panelStore = panel;
     GameObject* window = UiParts::Box(scene, "Window", panel, {0, -40}, {1000, 1700});
     UiParts::Picture(window, UiParts::kPanel, true);
+    window->AddComponent<engine::Animator>()->SetController(
+        UiParts::Triggers("Store", {{"isClose", "Closing", 0.5f, true}}));
     TabButtons(scene, window, shop, options);
     auto* pool = scene.CreateObject("ObjetPoolerStore", store)->AddComponent<ObjetPoolerStore>();
     pool->pooledObjectStore = ItemView;
@@ -278,10 +293,7 @@ void BuildDressUpStore(engine::Scene& scene, GameObject* canvas, GameObject* top
     CurrencyTab(scene, window, ui, perAd);
     Control(
         scene, "CloseStoreButton", window, {440, 800}, {90, 90}, "X", ui->Lifetime(),
-        [panel = engine::Ref<GameObject>(panel)] {
-            if (panel) panel->SetActive(false);
-        },
-        false, UiParts::kTrack);
+        [ui] { ui->CerrarPanelStore(); }, false, UiParts::kTrack);
     panel->SetActive(false);
     ui->_spritesparaComprar = {nullptr, nullptr};  // the backgrounds are tinted, not swapped
 

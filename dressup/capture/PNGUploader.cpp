@@ -22,10 +22,6 @@ using engine::Log;
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 float RoundEven(float value) {
     return std::nearbyint(value);
 }
@@ -83,13 +79,29 @@ engine::ui::SpritePtr PNGUploader::cargarFondoPersonaje() {
     return CargarImagen("LoadedFondo");
 }
 
+void PNGUploader::Ocultar(std::initializer_list<engine::Ref<engine::GameObject>> controles) {
+    // A request while one runs keeps the states noted by the first.
+    if (!antes_.empty()) return;
+    for (const auto& control : controles) {
+        if (!control) continue;
+        antes_.emplace_back(control, control->activeSelf());
+        control->SetActive(false);
+    }
+}
+
 void PNGUploader::MostrarControles(bool shown) {
-    Show(botones, shown);
-    Show(btnShare, shown);
-    Show(btnCapture, shown);
-    Show(principal, shown);
-    Show(currency_level, shown);
-    Show(objetosItems, !shown);
+    if (!shown) {
+        if (!antes_.empty()) return;
+        Ocultar({botones, btnShare, btnCapture, principal, currency_level});
+        if (objetosItems) {
+            antes_.emplace_back(objetosItems, objetosItems->activeSelf());
+            objetosItems->SetActive(true);
+        }
+        return;
+    }
+    for (auto& [control, estaba] : antes_)
+        if (control) control->SetActive(estaba);
+    antes_.clear();
 }
 
 void PNGUploader::Mostrar(const char* objeto, const std::string& texto) {
@@ -129,9 +141,7 @@ void PNGUploader::capturarImagen(const std::string& tipoCaptura, const std::stri
 
 void PNGUploader::enviarImagen() {
     nombreArchivo = "sendFile";
-    Show(botones, false);
-    Show(principal, false);
-    Show(currency_level, false);
+    Ocultar({botones, principal, currency_level});
     tipo = "send";
     StartCoroutine(Capturar());
 }

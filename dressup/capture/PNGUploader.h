@@ -9,12 +9,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/image/Image.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Sprite.h"
 
@@ -79,6 +82,11 @@ private:
     static void Mostrar(const char* objeto, const std::string& texto);
     static void MostrarSinPermiso();
     void MostrarControles(bool shown);
+    // Hides these controls for the picture, remembering which were shown.
+    void Ocultar(std::initializer_list<engine::Ref<engine::GameObject>> controles);
     engine::Image Pantalla();
     std::unique_ptr<engine::render::Renderer> renderer_;
+    // What the running capture changed, put back as it was when it ends: a
+    // control hidden on another screen stays hidden.
+    std::vector<std::pair<engine::Ref<engine::GameObject>, bool>> antes_;
 };
