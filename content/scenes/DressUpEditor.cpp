@@ -16,6 +16,7 @@
 #include "dressup/editor/ControlJuego.h"
 #include "dressup/editor/ObjetPooler.h"
 #include "dressup/editor/PanelMenuController.h"
+#include "dressup/editor/PonerUltimaNina.h"
 #include "dressup/editor/ReferenciasGraficasManager.h"
 #include "dressup/editor/botonSeleccion.h"
 #include "dressup/rig/ControlFondo.h"
@@ -504,6 +505,16 @@ GameObject* BuildDressUpEditor(engine::Scene& scene, GameObject* canvas,
     GameObject* start = Panel(scene, "PanelStart", roomMenus, {0, -100}, {760, 1240});
     UiParts::LocalizedLabel(UiParts::Box(scene, "Titulo", start, {0, 500}, {700, 120}),
                             "DRESSUP_UI_1", 64);
+    // The character saved last greets the player beside the title.
+    GameObject* ultima = BuildCharacterRig(scene, "UltimaNina", start);
+    ultima->transform()->localScale = {0.15f, 0.15f, 0.15f};
+    engine::ui::RectTransform::Of(ultima)->SetAnchoredPosition({-295, 490});
+    auto* ultimaNina = scene.CreateObject("PonerUltimaNina")->AddComponent<PonerUltimaNina>();
+    ultimaNina->_personajeBase = ultima;
+    ultimaNina->_personaje = ultima;
+    ultimaNina->_Mascara = refs->_mascara;
+    ultimaNina->_ManosSimples = Sprite("Sprites/manos/manos_2");
+    ultimaNina->_ManosMedias = Sprite("Sprites/manos/manos_1");
     Button(
         scene, "btnNuevoPersonaje", start, {0, 330}, {560, 140}, "DRESSUP_UI_12", life,
         [cj] { cj->CrearNuevoPersonaje(); }, UiParts::kGold);
