@@ -29,7 +29,8 @@ engine::GameObject* Hijo(engine::GameObject* padre, const std::string& nombre) {
 
 int Objetos(engine::GameObject* raiz) {
     int n = 1;
-    for (engine::Transform* child : raiz->transform()->children()) n += Objetos(child->gameObject());
+    for (engine::Transform* child : raiz->transform()->children())
+        n += Objetos(child->gameObject());
     return n;
 }
 
@@ -74,7 +75,8 @@ void PonerUltimaNina::Vestir(const std::string& categoria, const std::string& no
     size_t at = nombre.find(prefijo);
     int indice =
         at == std::string::npos ? 0 : dressup::ParseInt32OrZero(nombre.substr(at + prefijo.size()));
-    std::vector<engine::ui::SpritePtr> sprites = ControlJuegoItems::obtenerSprite(base + infix, indice);
+    std::vector<engine::ui::SpritePtr> sprites =
+        ControlJuegoItems::obtenerSprite(base + infix, indice);
     for (auto& sprite : sprites)
         if (!sprite || sprite->name == "mascara") sprite = _Mascara;
     if (base == "sueter" && sprites.size() > 1) {

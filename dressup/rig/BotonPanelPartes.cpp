@@ -66,8 +66,8 @@ void BotonPanelPartes::cambiarImagen(bool activo, const std::string& nombre) {
     engine::GameObject* objeto = engine::GameObject::Find(nombre);
     auto* image = objeto ? objeto->GetComponent<engine::ui::Image>() : nullptr;
     if (!image) return;
-    auto sheet = engine::SpriteSheets::LoadAll(activo ? "Sprites/fondo/fondo"
-                                                      : "Sprites/botones/botones");
+    auto sheet =
+        engine::SpriteSheets::LoadAll(activo ? "Sprites/fondo/fondo" : "Sprites/botones/botones");
     size_t indice = activo ? 3 : 53;
     if (indice < sheet.size()) image->sprite = sheet[indice];
 }

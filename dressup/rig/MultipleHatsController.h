@@ -20,8 +20,8 @@ public:
     // scene would hold that scene's destroyed holder); none once destroyed.
     static MultipleHatsController* Instance() { return instance_.get(); }
 
-    Template gorro;                            // the hat template
-    engine::Ref<engine::GameObject> padre;     // the holder of the copies
+    Template gorro;                         // the hat template
+    engine::Ref<engine::GameObject> padre;  // the holder of the copies
     int max = 3;
     int count = 0;
     std::vector<engine::Ref<engine::GameObject>> gorros;

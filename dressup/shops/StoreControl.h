@@ -17,8 +17,8 @@ class StoreControl : public engine::Component {
 public:
     static StoreControl* Instance() { return instance_.get(); }
 
-    engine::Ref<engine::GameObject> items;         // the panel named "items"
-    engine::Ref<engine::GameObject> botonesItems;  // its button row
+    engine::Ref<engine::GameObject> items;                 // the panel named "items"
+    engine::Ref<engine::GameObject> botonesItems;          // its button row
     std::array<engine::Ref<engine::GameObject>, 2> otros;  // shown by their own names
 
     // A click, then the panel of that name shown and the others hidden; an

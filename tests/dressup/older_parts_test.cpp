@@ -64,13 +64,15 @@ void BuildPartsScene(engine::Scene& scene) {
     Child(scene, "sostener", nullptr);
 
     // Extra hats and the older tab switcher.
-    auto* hats = scene.CreateObject("MultipleHatsController")->AddComponent<MultipleHatsController>();
+    auto* hats =
+        scene.CreateObject("MultipleHatsController")->AddComponent<MultipleHatsController>();
     hats->padre = Child(scene, "Gorros", nullptr, false);
     hats->gorro = [](GameObject* parent) { return Child(*parent->scene(), "Gorro1", parent); };
     auto* tabs = scene.CreateObject("StoreControl")->AddComponent<StoreControl>();
     tabs->items = Child(scene, "items", nullptr, false);
     tabs->botonesItems = Child(scene, "botonesItems", nullptr, false);
-    tabs->otros = {Child(scene, "monedas", nullptr, false), Child(scene, "paquetes", nullptr, false)};
+    tabs->otros = {Child(scene, "monedas", nullptr, false),
+                   Child(scene, "paquetes", nullptr, false)};
     scene.CreateObject("ExampleColorReceiver")->AddComponent<ExampleColorReceiver>();
     Child(scene, "pupila", nullptr);
 }
@@ -113,8 +115,8 @@ TEST_F(OlderParts, TheLastSavedCharacterIsWornOnTheBaseRig) {
     last.elementos = std::vector<Elemento>{
         Elemento("cuerpo_0", {skin}, "cuerpo", false, {0, 0, 0}),
         Elemento("gorro_5", {engine::Color{0.2f, 0.4f, 0.6f, 1}}, "gorro", true, {3, 7, 0}),
-        Elemento("mascara", {engine::Color{1, 1, 1, 1}, engine::Color{1, 1, 1, 1}}, "sueter",
-                 false, {0, 0, 0})};
+        Elemento("mascara", {engine::Color{1, 1, 1, 1}, engine::Color{1, 1, 1, 1}}, "sueter", false,
+                 {0, 0, 0})};
     last.ordenPartes =
         std::vector<std::string>{"gorro", "cabeza", "cabelloAtras", "cuerpo", "orejas", "manos"};
     ASSERT_TRUE(ManejadorDatos::Instance().guardar(last, "Bea"));
