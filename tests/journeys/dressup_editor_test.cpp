@@ -157,11 +157,10 @@ TEST_F(DressUpEditorJourney, TheStartScreenShowsTheLastSavedCharacter) {
     ASSERT_TRUE(Tap("btnCerrar"));  // reloads the scene
     Reloaded();
     ASSERT_NE(Find("PanelStart"), nullptr);
-    engine::GameObject* hat =
-        Find("PanelStart")->transform()->Find("UltimaNina/gorro")->gameObject();
-    ASSERT_NE(hat, nullptr);
-    EXPECT_TRUE(hat->activeInHierarchy());
-    EXPECT_EQ(hat->GetComponent<engine::ui::Image>()->sprite->name, "gorro_3");
+    engine::Transform* hat = Find("PanelStart")->transform()->Find("UltimaNina/gorro");
+    ASSERT_NE(hat, nullptr) << "the start screen shows a character";
+    EXPECT_TRUE(hat->gameObject()->activeInHierarchy());
+    EXPECT_EQ(hat->gameObject()->GetComponent<engine::ui::Image>()->sprite->name, "gorro_3");
 }
 
 TEST_F(DressUpEditorJourney, RefusedNamesStoreNothingAndSayWhy) {

@@ -189,6 +189,7 @@ TEST_F(ShopJourney, WearPutsTheBoughtItemOnAndClosesTheShop) {
     EXPECT_EQ(layer->GetComponent<engine::ui::Image>()->sprite->name, name);
     EXPECT_TRUE(Shown("PanelStore")) << "closing: its animation plays first";
     auto* closing = Find("PanelStore/Window")->GetComponent<engine::Animator>();
+    ASSERT_NE(closing, nullptr);
     EXPECT_TRUE(closing->GetCurrentAnimatorStateInfo(0).IsName("Closing"));
     StepSeconds(0.6);
     EXPECT_FALSE(Shown("PanelStore"));
