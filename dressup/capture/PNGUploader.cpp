@@ -226,10 +226,29 @@ void PNGUploader::FondoElegido(const std::optional<std::filesystem::path>& path,
 }
 
 void PNGUploader::guardarFondoPersonaje(const engine::Image& picture) {
-    auto jpg = engine::JpgCodec::Encode(picture);
+    auto jpg = engine::JpgCodec::Encode(duplicateTexture(picture));
     auto path = Archivo("LoadedFondo");
     if (!jpg || !path || !engine::Files::WriteAll(*path, jpg.value()))
         Log::Error("The background picture could not be kept");
+}
+
+void PNGUploader::PruebaIcono() {
+    capturarImagen("icon", kNombrePrueba);
+}
+
+void PNGUploader::CapturaCompleta() {
+    if (!kEntornoDeAutor) return;
+    auto jpg = engine::JpgCodec::Encode(Pantalla());
+    auto path = Archivo("ScreenShot");
+    if (jpg && path) engine::Files::WriteAll(*path, jpg.value());
+}
+
+void PNGUploader::shareScreen() {
+    Log::Info("shareScreen: pictures are shared through the share sheet only");
+}
+
+engine::Image PNGUploader::duplicateTexture(const engine::Image& picture) {
+    return picture;
 }
 
 void PNGUploader::AvisarPersonajeCapturaGuardada() {

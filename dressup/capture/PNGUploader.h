@@ -52,6 +52,9 @@ public:
     // Raised instead of SeGuardoLaCaptura when a gallery picture was not saved.
     engine::Event<> NoSeGuardoLaCaptura;
     static constexpr const char* kAlbum = "Tofflins";
+    // The game runs inside its authoring tools: never for our builds.
+    static constexpr bool kEntornoDeAutor = false;
+    static constexpr const char* kNombrePrueba = "PruebaIcono";
     static constexpr int kPickMaxSide = 1080;
 
     void capturarImagen(const std::string& tipoCaptura, const std::string& nombreCaptura);
@@ -63,6 +66,16 @@ public:
     // Keeps a picked background as the file "LoadedFondo".
     void guardarFondoPersonaje(const engine::Image& picture);
     void RequestPermission();
+    // An icon capture under a fixed test name (a development button).
+    void PruebaIcono();
+    // The whole screen kept as "ScreenShot.JPG", only in the authoring environment
+    // (never in our builds): a development aid that leaves nothing behind here.
+    void CapturaCompleta();
+    // The older direct share handed another app a private file by its raw path;
+    // pictures are shared through the share sheet only, so this just says so.
+    void shareScreen();
+    // A copy of a picture the processor can read.
+    static engine::Image duplicateTexture(const engine::Image& picture);
     void AvisarPersonajeCapturaGuardada();
     void AvisarCapturaGuardada();
 

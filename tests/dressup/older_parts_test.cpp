@@ -9,18 +9,29 @@
 #include <vector>
 
 #include "data/smallvalues/ManejadorDatos.h"
+#include "dressup/capture/DevCaptures.h"
+#include "dressup/capture/PNGUploader.h"
 #include "dressup/colour/ColorTools.h"
+#include "dressup/editor/OlderEditorParts.h"
 #include "dressup/editor/PonerUltimaNina.h"
 #include "dressup/rig/BotonPanelPartes.h"
 #include "dressup/rig/LayerFlip.h"
 #include "dressup/rig/MultipleHatsController.h"
+#include "dressup/room/OlderDrags.h"
 #include "dressup/shops/StoreControl.h"
 #include "engine/app/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/io/Files.h"
+#include "engine/platform/PictureServices.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
 #include "tests/support/AppFixture.h"
 
 namespace {
@@ -75,6 +86,37 @@ void BuildPartsScene(engine::Scene& scene) {
                    Child(scene, "paquetes", nullptr, false)};
     scene.CreateObject("ExampleColorReceiver")->AddComponent<ExampleColorReceiver>();
     Child(scene, "pupila", nullptr);
+
+    // The early editor parts.
+    GameObject* container = Child(scene, "Contenedor", nullptr, false);
+    auto* pool = scene.CreateObject("ObjectPooler")->AddComponent<ObjectPooler>();
+    pool->pooledAmount = 2;
+    pool->parent = container;
+    pool->basicImg = engine::render::SpriteLibrary::Load("Sprites/gorro/gorro_1");
+    pool->pooledObject = [](GameObject* parent) {
+        return Child(*parent->scene(), "Boton", parent);
+    };
+    scene.CreateObject("OpcionSeleccionada")->AddComponent<OpcionSeleccionada>();
+    scene.CreateObject("ControlItemsDeCompra")->AddComponent<ControlItemsDeCompra>();
+    Child(scene, "gorro_2", nullptr);
+
+    // The older drags, on a full-screen plane.
+    GameObject* plane = Child(scene, "Plano", nullptr, false);
+    engine::ui::RectTransform::Of(plane)->SetSizeDelta({1080, 1920});
+    GameObject* vertical = Child(scene, "Vertical", plane);
+    engine::ui::RectTransform::Of(vertical)->SetSizeDelta({200, 200});
+    vertical->AddComponent<DragScriptEditor>();
+    GameObject* boton = Child(scene, "Arrastrable", plane);
+    engine::ui::RectTransform::Of(boton)->SetSizeDelta({200, 200});
+    boton->AddComponent<DragButton>();
+    GameObject* tg = Child(scene, "tgDelete", nullptr);
+    tg->AddComponent<engine::ui::Toggle>();
+
+    // The pictures' development aids.
+    GameObject* capturas = scene.CreateObject("Capturas");
+    capturas->AddComponent<PNGUploader>();
+    capturas->AddComponent<PngUploaderCapture>();
+    capturas->AddComponent<RecuadroPersonaje>();
 }
 
 class OlderParts : public tofflins::test::AppFixture {
@@ -229,6 +271,98 @@ TEST_F(OlderParts, ThePickerWidgetsColourTintsTheOpenLayerAndTheEyesPupil) {
     OpenPanel("ojos");
     receiver->AplicarColor();
     EXPECT_FLOAT_EQ(Find("pupila")->GetComponent<engine::ui::Image>()->color.g, 0);
+}
+
+TEST_F(OlderParts, TheSinglePoolHandsOutHiddenButtonsWithTheBasicImageAndGrows) {
+    Open();
+    auto* pool = Find("ObjectPooler")->GetComponent<ObjectPooler>();
+    ASSERT_EQ(pool->pooledObjects.size(), 2u);
+    GameObject* first = pool->getPooledObject();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_EQ(first->GetComponent<engine::ui::Image>()->sprite->name, "gorro_1");
+    EXPECT_NE(pool->getPooledObject(), first);
+    EXPECT_NE(pool->getPooledObject(), nullptr) << "it grows";
+    EXPECT_EQ(pool->pooledObjects.size(), 3u);
+    pool->setParentName("gorro");
+    EXPECT_EQ(pool->parent->name, "PANELgorro");
+    for (const auto& boton : pool->pooledObjects) EXPECT_FALSE(boton->activeSelf());
+    pool->willGrow = false;
+    for (int i = 0; i < 3; ++i) pool->getPooledObject();
+    EXPECT_EQ(pool->getPooledObject(), nullptr);
+}
+
+TEST_F(OlderParts, TheEarlyOptionHandlerWearsTheSelectedOption) {
+    Open();
+    auto* opcion = Find("OpcionSeleccionada")->GetComponent<OpcionSeleccionada>();
+    GameObject* hat = Find("UltimaNina/gorro");
+    ASSERT_NE(hat, nullptr);
+    Select("gorro_2");
+    opcion->CambiarItem("gorro");
+    EXPECT_EQ(SpriteOf("gorro"), "gorro_2");
+    opcion->CambiarFondo();  // no "Fondo" here: nothing to change, nothing breaks
+    opcion->CrearDragables();
+    opcion->popo();
+    EXPECT_NE(Find("ControlItemsDeCompra")->GetComponent<ControlItemsDeCompra>(), nullptr);
+}
+
+TEST_F(OlderParts, TheOlderDragsFollowTheFirstTouch) {
+    Open();
+    GameObject* vertical = Find("Plano/Vertical");
+    engine::Vector3 start = vertical->transform()->position();
+    engine::Vector2 at = engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr, start);
+    engine::Input::PressTouch(0, at);
+    StepFrames(1);
+    engine::Input::MoveTouch(0, {at.x + 150, at.y + 200});
+    StepFrames(1);
+    engine::Input::ReleaseTouch(0, {at.x + 150, at.y + 200});
+    StepFrames(2);
+    engine::Vector3 moved = vertical->transform()->position();
+    EXPECT_FLOAT_EQ(moved.x, start.x) << "up and down only";
+    EXPECT_GT(moved.y, start.y + 100);
+    EXPECT_FLOAT_EQ(vertical->transform()->localPosition.z, -1);
+
+    // The control drag follows only while its own control is the selected one:
+    // with none selected it stays.
+    GameObject* boton = Find("Plano/Arrastrable");
+    engine::Vector3 before = boton->transform()->position();
+    engine::Vector2 away{at.x - 400, at.y};
+    engine::Input::PressTouch(0, away);
+    StepFrames(1);
+    engine::Input::MoveTouch(0, {away.x + 100, away.y});
+    StepFrames(1);
+    engine::Input::ReleaseTouch(0, {away.x + 100, away.y});
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(boton->transform()->position().x, before.x) << "not selected: stays";
+    auto* drag = boton->GetComponent<DragButton>();
+    drag->Delete();
+    StepFrames(1);
+    EXPECT_NE(Find("Plano/Arrastrable"), nullptr) << "the delete toggle is off";
+    Find("tgDelete")->GetComponent<engine::ui::Toggle>()->SetIsOn(true);
+    drag->Delete();
+    StepFrames(1);
+    EXPECT_EQ(Find("Plano/Arrastrable"), nullptr);
+}
+
+TEST_F(OlderParts, ThePicturesDevelopmentAidsLeaveNothingBehind) {
+    engine::ShareSheet::ClearShares();
+    Open();
+    auto* uploader = Find("Capturas")->GetComponent<PNGUploader>();
+    uploader->CapturaCompleta();
+    Find("Capturas")->GetComponent<PngUploaderCapture>()->CapturaCompleta();
+    auto* frame = Find("Capturas")->GetComponent<RecuadroPersonaje>();
+    EXPECT_EQ(frame->nombreArchivo, "hola");
+    frame->Capturar();
+    uploader->shareScreen();
+    StepFrames(3);
+    EXPECT_FALSE(engine::Files::Exists(dataDir() / "ScreenShot.JPG"));
+    EXPECT_FALSE(engine::Files::Exists(dataDir() / "hola.JPG"));
+    EXPECT_TRUE(engine::ShareSheet::Shares().empty()) << "no private file handed out";
+    engine::Image picture(3, 2);
+    picture.Fill({10, 20, 30, 255});
+    engine::Image copy = PNGUploader::duplicateTexture(picture);
+    EXPECT_EQ(copy.width(), 3);
+    EXPECT_EQ(copy.GetPixel(2, 1).g, 20);
 }
 
 }  // namespace
