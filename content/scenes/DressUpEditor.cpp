@@ -507,8 +507,8 @@ GameObject* BuildDressUpEditor(engine::Scene& scene, GameObject* canvas,
                             "DRESSUP_UI_1", 64);
     // The character saved last greets the player beside the title.
     GameObject* ultima = BuildCharacterRig(scene, "UltimaNina", start);
-    ultima->transform()->localScale = {0.15f, 0.15f, 0.15f};
-    engine::ui::RectTransform::Of(ultima)->SetAnchoredPosition({-295, 490});
+    ultima->transform()->localScale = {0.14f, 0.14f, 0.14f};
+    engine::ui::RectTransform::Of(ultima)->SetAnchoredPosition({-295, 510});
     auto* ultimaNina = scene.CreateObject("PonerUltimaNina")->AddComponent<PonerUltimaNina>();
     ultimaNina->_personajeBase = ultima;
     ultimaNina->_personaje = ultima;
