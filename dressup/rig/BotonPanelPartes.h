@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneInstance.h"
 
 namespace engine {
 class GameObject;
@@ -18,7 +19,7 @@ public:
     static constexpr const char* itemsColor =
         "cabelloFrente_cabelloAtras_colitas_cola_piel_orejas_cejas_ojos";
 
-    static BotonPanelPartes* instance() { return instance_.get(); }
+    static BotonPanelPartes* instance() { return Registration::Get(); }
 
     std::string nombreBotonAnterior;
     engine::Ref<engine::GameObject> panelAnterior;
@@ -31,9 +32,9 @@ public:
     void moverObjeto() {}
 
 protected:
-    void Awake() override { instance_ = this; }
+    void Awake() override { Registration::Claim(this); }
 
 private:
     static void Click();
-    static inline engine::Ref<BotonPanelPartes> instance_;
+    using Registration = engine::SceneInstance<BotonPanelPartes, engine::Wins::Last>;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneInstance.h"
 
 namespace engine {
 class GameObject;
@@ -18,7 +19,7 @@ public:
 
     // The instance of the scene loaded last (one left behind by an earlier
     // scene would hold that scene's destroyed holder); none once destroyed.
-    static MultipleHatsController* Instance() { return instance_.get(); }
+    static MultipleHatsController* Instance() { return Registration::Get(); }
 
     Template gorro;                         // the hat template
     engine::Ref<engine::GameObject> padre;  // the holder of the copies
@@ -30,8 +31,8 @@ public:
     engine::GameObject* poneUnGorro();
 
 protected:
-    void Awake() override { instance_ = this; }
+    void Awake() override { Registration::Claim(this); }
 
 private:
-    static inline engine::Ref<MultipleHatsController> instance_;
+    using Registration = engine::SceneInstance<MultipleHatsController, engine::Wins::Last>;
 };

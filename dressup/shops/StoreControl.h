@@ -7,6 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneInstance.h"
 
 namespace engine {
 class GameObject;
@@ -15,7 +16,7 @@ class GameObject;
 class StoreControl : public engine::Component {
     ENGINE_COMPONENT("StoreControl")
 public:
-    static StoreControl* Instance() { return instance_.get(); }
+    static StoreControl* Instance() { return Registration::Get(); }
 
     engine::Ref<engine::GameObject> items;                 // the panel named "items"
     engine::Ref<engine::GameObject> botonesItems;          // its button row
@@ -26,8 +27,8 @@ public:
     void cambiarPantalla(const std::string& nombre);
 
 protected:
-    void Awake() override { instance_ = this; }
+    void Awake() override { Registration::Claim(this); }
 
 private:
-    static inline engine::Ref<StoreControl> instance_;
+    using Registration = engine::SceneInstance<StoreControl, engine::Wins::Last>;
 };
