@@ -7,7 +7,7 @@
 #include "dressup/editor/ItemText.h"
 #include "dressup/rig/LayerFlip.h"
 #include "engine/core/Log.h"
-#include "engine/resources/SpriteSheets.h"
+#include "engine/render/SpriteSheets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
