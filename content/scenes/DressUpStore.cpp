@@ -67,9 +67,7 @@ engine::ui::Button* Control(engine::Scene& scene, const std::string& name, GameO
 GameObject* ItemView(GameObject* parent) {
     engine::Scene& scene = *parent->scene();
     GameObject* view = UiParts::Box(scene, "ItemView", parent, {0, 0}, {230, 270});
-    // The buy button is named "Button": the editor rebuilds its panel after a
-    // purchase made through a control of that name.
-    UiParts::Button(UiParts::Fill(scene, "Button", view), kForSale);
+    UiParts::Button(view, kForSale);
     GameObject* picture = UiParts::Box(scene, "Image", view, {0, 30}, {190, 190});
     UiParts::Picture(picture, kForSale)->preserveAspect = true;
     GameObject* sold = UiParts::Box(scene, "ImageForSold", view, {0, 30}, {200, 80});
