@@ -16,6 +16,7 @@
 #include "dressup/editor/ControlJuego.h"
 #include "dressup/editor/ObjetPooler.h"
 #include "dressup/editor/PanelMenuController.h"
+#include "dressup/editor/PonerUltimaNina.h"
 #include "dressup/editor/ReferenciasGraficasManager.h"
 #include "dressup/editor/botonSeleccion.h"
 #include "dressup/rig/ControlFondo.h"
@@ -146,6 +147,22 @@ engine::Animator* Animated(GameObject* object, const char* name,
     auto* animator = object->AddComponent<engine::Animator>();
     animator->SetController(UiParts::Triggers(name, states));
     return animator;
+}
+
+// The closing state slides the panel out below the screen, the opening state
+// brings it back to `home`; shown afresh it stands at home.
+void SlideAway(engine::Animator* animator, GameObject* panel, Vector2 home, Vector2 away) {
+    engine::Ref<engine::ui::RectTransform> rect(engine::ui::RectTransform::Of(panel));
+    auto between = [rect](Vector2 from, Vector2 to) {
+        return [rect, from, to](float t) {
+            if (!rect) return;
+            t = std::clamp(t, 0.0f, 1.0f);
+            rect->SetAnchoredPosition({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        };
+    };
+    animator->SetSampler("Idle", between(home, home));  // shown again after a close
+    animator->SetSampler("Closed", between(home, away));
+    animator->SetSampler("Open", between(away, home));
 }
 
 // A scroll view over a container laid out as a grid; returns the container.
@@ -350,7 +367,22 @@ GameObject* BuildColourTools(engine::Scene& scene, GameObject* canvas) {
            picker->Lifetime(), [picker] { picker->CerrarPanelColor(); });
     picker->plantillaColor = [](GameObject* parent) { return Swatch(parent); };
     GameObject* deletions = UiParts::Box(scene, "panelColores", pickerPanel, {0, 440}, {700, 60});
+    auto* deletionRow = deletions->AddComponent<engine::ui::HorizontalLayoutGroup>();
+    deletionRow->spacing = 8;
+    deletionRow->childControlWidth = deletionRow->childControlHeight = false;
+    deletionRow->childForceExpandWidth = deletionRow->childForceExpandHeight = false;
     picker->panelColores = deletions;
+    // Each saved colour's deletion button: a swatch of that colour marked with an X.
+    picker->plantillaBorrar = [](GameObject* parent) {
+        engine::Scene& s = *parent->scene();
+        GameObject* borrar = UiParts::Box(s, "BorrarColor", parent, {0, 0}, {56, 56});
+        auto* button = UiParts::Button(borrar, kWhite);
+        auto* control = borrar->AddComponent<BorrarColor>();
+        UiParts::Label(UiParts::Fill(s, "Label", borrar), "X", 36);
+        button->onClick.AddPersistentListener(control->Lifetime(),
+                                              [control] { control->borrarColor(); });
+        return borrar;
+    };
     pickerPanel->SetActive(false);
 
     Button(
@@ -397,7 +429,8 @@ GameObject* BuildCharacterRig(engine::Scene& scene, const char* name, GameObject
     return root;
 }
 
-GameObject* BuildDressUpEditor(engine::Scene& scene, GameObject* canvas) {
+GameObject* BuildDressUpEditor(engine::Scene& scene, GameObject* canvas,
+                               GameObject* currencyPanel) {
     // Controllers first: the shell and the index register before anything asks for them.
     auto* shell = scene.CreateObject("UIManagerDressUp")->AddComponent<UIManagerDressUp>();
     scene.CreateObject("CategoriasManager")->AddComponent<CategoriasManager>();
@@ -443,7 +476,9 @@ GameObject* BuildDressUpEditor(engine::Scene& scene, GameObject* canvas) {
     GameObject* stickers = UiParts::Box(scene, "ObjetosDrag", room, {0, 0}, {1080, 1920});
 
     // The editor's character and its zoom.
-    GameObject* editorRig = BuildCharacterRig(scene, "Personaje", canvas);
+    // In a holder raised clear of the category bar, so the feet stay in sight.
+    GameObject* rigHolder = UiParts::Box(scene, "ZonaPersonaje", canvas, {0, 40}, Shape().canvas);
+    GameObject* editorRig = BuildCharacterRig(scene, "Personaje", rigHolder);
     editorRig->transform()->localScale = {0.7f, 0.7f, 0.7f};
     engine::ui::RectTransform::Of(editorRig)->SetAnchoredPosition({0, 66});
     GameObject* controlCapas = scene.CreateObject("ControlCapas");
@@ -462,10 +497,24 @@ GameObject* BuildDressUpEditor(engine::Scene& scene, GameObject* canvas) {
     auto* position = scene.CreateObject("PositionController")->AddComponent<PositionController>();
     position->recuadro = frame;
 
+    // The main menus: the start screen, the room's buttons along the top and its
+    // item panel below. A picture of the room hides them together.
+    GameObject* roomMenus = UiParts::Fill(scene, "MenusRoom", canvas);
+
     // Start screen.
-    GameObject* start = Panel(scene, "PanelStart", canvas, {0, -100}, {760, 1240});
+    GameObject* start = Panel(scene, "PanelStart", roomMenus, {0, -100}, {760, 1240});
     UiParts::LocalizedLabel(UiParts::Box(scene, "Titulo", start, {0, 500}, {700, 120}),
                             "DRESSUP_UI_1", 64);
+    // The character saved last greets the player beside the title.
+    GameObject* ultima = BuildCharacterRig(scene, "UltimaNina", start);
+    ultima->transform()->localScale = {0.14f, 0.14f, 0.14f};
+    engine::ui::RectTransform::Of(ultima)->SetAnchoredPosition({-295, 510});
+    auto* ultimaNina = scene.CreateObject("PonerUltimaNina")->AddComponent<PonerUltimaNina>();
+    ultimaNina->_personajeBase = ultima;
+    ultimaNina->_personaje = ultima;
+    ultimaNina->_Mascara = refs->_mascara;
+    ultimaNina->_ManosSimples = Sprite("Sprites/manos/manos_2");
+    ultimaNina->_ManosMedias = Sprite("Sprites/manos/manos_1");
     Button(
         scene, "btnNuevoPersonaje", start, {0, 330}, {560, 140}, "DRESSUP_UI_12", life,
         [cj] { cj->CrearNuevoPersonaje(); }, UiParts::kGold);
@@ -477,7 +526,7 @@ GameObject* BuildDressUpEditor(engine::Scene& scene, GameObject* canvas) {
            [shell] { shell->AbrirEditorRoom(); });
 
     // Room buttons along the top.
-    GameObject* roomButtons = UiParts::Box(scene, "BotonesMulti", canvas, {0, 760}, {1040, 130});
+    GameObject* roomButtons = UiParts::Box(scene, "BotonesMulti", roomMenus, {0, 760}, {1040, 130});
     const float kRoomButton = 165, kRoomStep = 175;
     auto roomAt = [&](int i) { return Vector2{-437.5f + kRoomStep * i, 0}; };
     Button(scene, "btnEditar", roomButtons, roomAt(0), {kRoomButton, 120}, "DRESSUP_UI_12", life,
@@ -494,9 +543,10 @@ GameObject* BuildDressUpEditor(engine::Scene& scene, GameObject* canvas) {
            shellLife, [shell] { shell->AbrirStart(); });
 
     // The room's item panel: category buttons, the item lists and the character choice.
-    GameObject* roomPanel = Panel(scene, "PanelPartesMulti", canvas, {0, -700}, {1080, 520});
-    Animated(roomPanel, "RoomItemPanel",
-             {{"isOpen", "Open", 0.2f, true}, {"isClose", "Closed", 0.2f, true}});
+    GameObject* roomPanel = Panel(scene, "PanelPartesMulti", roomMenus, {0, -700}, {1080, 520});
+    SlideAway(Animated(roomPanel, "RoomItemPanel",
+                       {{"isOpen", "Open", 0.2f, true}, {"isClose", "Closed", 0.2f, true}}),
+              roomPanel, {0, -700}, {0, -1300});
     GameObject* roomTabs = UiParts::Box(scene, "Categorias", roomPanel, {0, 195}, {1060, 120});
     // The character list's button, then one tab per room category, 75.7 apart.
     auto tabAt = [](int i) { return Vector2{-492 + 75.7f * i, 0}; };
@@ -586,12 +636,13 @@ GameObject* BuildDressUpEditor(engine::Scene& scene, GameObject* canvas) {
     GameObject* colourButtons = BuildColourTools(scene, canvas);
 
     // Saved characters.
-    GameObject* charList =
-        ListPanel(scene, "PanelContainerChar", canvas, {0, 0}, {860, 1200}, "ContenedorPersonajes");
-    GameObject* listPanel = charList->transform()->parent()->gameObject();
+    // Its close button sits above the scrolling list, clear of the entries' delete buttons.
+    GameObject* listPanel = UiParts::Box(scene, "PanelContainerChar", canvas, {0, 0}, {860, 1320});
+    GameObject* charList = ListPanel(scene, "ListaPersonajes", listPanel, {0, -60}, {860, 1200},
+                                     "ContenedorPersonajes");
     Animated(listPanel, "CharacterList", {{"Close", "Closing", 0.3f, true}});
     Button(
-        scene, "btnCerrarLista", listPanel, {370, 540}, {100, 100}, "X", shellLife,
+        scene, "btnCerrarLista", listPanel, {380, 600}, {100, 100}, "X", shellLife,
         [listPanel] { listPanel->SetActive(false); }, UiParts::kPink);
     listPanel->SetActive(false);
     cj->entradaPersonajeEditor = [](GameObject* parent) { return ListEntry(parent, true); };
@@ -615,6 +666,9 @@ GameObject* BuildDressUpEditor(engine::Scene& scene, GameObject* canvas) {
         box->tag = "dragable";
         UiParts::Picture(box, kWhite, true);
         GameObject* fieldObject = UiParts::Box(s, "Texto", box, {0, 0}, {360, 160});
+        // The field takes the touch, so a click there starts typing; a drag
+        // still moves the box.
+        UiParts::Picture(fieldObject, kClear, true);
         auto* field = fieldObject->AddComponent<engine::ui::InputField>();
         field->textComponent = UiParts::Label(UiParts::Fill(s, "Text", fieldObject), "", 40);
         auto* drag = box->AddComponent<DragAndDropDragablesText>();
@@ -690,16 +744,18 @@ GameObject* BuildDressUpEditor(engine::Scene& scene, GameObject* canvas) {
     capture->SetActive(false);
 
     // The picture component frames the character for its icon.
-    GameObject* iconFrame = UiParts::Box(scene, "MarcoIcono", canvas, {0, 150}, {640, 1120});
+    GameObject* iconFrame = UiParts::Box(scene, "MarcoIcono", canvas, {0, 110}, {640, 1080});
     auto* uploader = scene.CreateObject("PNGUploader")->AddComponent<PNGUploader>();
     uploader->myTrasform = engine::ui::RectTransform::Of(iconFrame);
     uploader->botones = editorButtons;
-    uploader->principal = roomButtons;
+    uploader->principal = roomMenus;
+    uploader->currency_level = currencyPanel;
     uploader->btnShare = roomButtons->transform()->Find("btnShare")->gameObject();
     uploader->btnCapture = roomButtons->transform()->Find("btnCapture")->gameObject();
 
     // The screen switcher's panels.
     shell->_panelStart = start;
+    shell->_panelCurrencyUi = currencyPanel;
     shell->_panelParaCaptura = capture;
     shell->_btnBorrar = trash;
     shell->_btnVolver = back;

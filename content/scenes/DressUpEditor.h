@@ -14,7 +14,10 @@ namespace content::scenes {
 
 // Builds under `canvas`, the room behind what the canvas already holds; returns
 // the start screen, where the scene puts its way to the mini-games.
-engine::GameObject* BuildDressUpEditor(engine::Scene& scene, engine::GameObject* canvas);
+// `currencyPanel` is the balances' display, which the capture mode and the
+// pictures hide.
+engine::GameObject* BuildDressUpEditor(engine::Scene& scene, engine::GameObject* canvas,
+                                       engine::GameObject* currencyPanel);
 
 // A character rig named `name` under `parent`: one layer per category, all of the
 // rig's canvas size, in the default drawing order.

@@ -73,10 +73,12 @@ void BuildDressUpScene(engine::Scene& scene) {
     UiParts::Screen(scene, "Backdrop", canvas, UiParts::kPanel);
     GameObject* content = UiParts::Fill(scene, "DressUpContent", canvas);
     UiParts::Picture(content, UiParts::kPanel);
-    Shell::Place(prefabs::BuildCoinLabel(scene, CoinType::StandardCurrency), content, {-330, 880});
-    Shell::Place(prefabs::BuildCoinLabel(scene, CoinType::PremiumCurrency), content, {330, 880});
-    GameObject* startScreen = BuildDressUpEditor(scene, content);
-    BuildDressUpStore(scene, canvas, content);
+    // The balances and the shop's button: hidden by the capture mode and in pictures.
+    GameObject* currency = UiParts::Fill(scene, "PanelCurrencyUi", content);
+    Shell::Place(prefabs::BuildCoinLabel(scene, CoinType::StandardCurrency), currency, {-330, 880});
+    Shell::Place(prefabs::BuildCoinLabel(scene, CoinType::PremiumCurrency), currency, {330, 880});
+    GameObject* startScreen = BuildDressUpEditor(scene, content, currency);
+    BuildDressUpStore(scene, canvas, currency);
     GameObject* ageGate = Shell::Adopt(prefabs::BuildAgeGateSlider(scene), canvas);
     ageGate->SetActive(false);
     auto* review = scene.CreateObject("ReviewScript")->AddComponent<ReviewScript>();

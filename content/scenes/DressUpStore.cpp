@@ -13,6 +13,7 @@
 #include "dressup/shops/StoreManager.h"
 #include "dressup/shops/StoreTimer.h"
 #include "dressup/shops/UIManagerStore.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -143,6 +144,10 @@ void TabButtons(engine::Scene& scene, GameObject* window, StoreManager* shop,
                                keys[i], shop->Lifetime(), opens[i], true, UiParts::kLight);
         options->myButtonsBackground.emplace_back(
             button->gameObject()->GetComponent<engine::ui::Image>());
+        // The tab's highlight plays "Touch" on the animator under its background.
+        GameObject* pulse = UiParts::Fill(scene, "Highlight", button->gameObject());
+        pulse->AddComponent<engine::Animator>()->SetController(
+            UiParts::Triggers("StoreTab", {{"Touch", "Touched", 0.2f}}));
         // Tab i opens tab i (the furniture opener alone highlights tab 0).
         button->onClick.AddPersistentListener(options->Lifetime(),
                                               [options, i] { options->CambiarFondo(i); });
@@ -155,19 +160,25 @@ GameObject* RewardPanel(engine::Scene& scene, GameObject* canvas, UIManagerStore
     UiParts::Picture(panel, UiParts::kShade, true);
     GameObject* window = UiParts::Box(scene, "Window", panel, {0, 0}, {800, 900});
     UiParts::Picture(window, UiParts::kPanel, true);
+    window->AddComponent<engine::Animator>()->SetController(
+        UiParts::Triggers("RewardStore", {{"isClose", "Closing", 0.5f, true}}));
     ui->spriteRecompenzas =
         UiParts::Picture(UiParts::Box(scene, "Picture", window, {0, 120}, {420, 420}), kForSale);
     ui->spriteRecompenzas->preserveAspect = true;
     ui->_recompenzasTexto =
         UiParts::Label(UiParts::Box(scene, "Text", window, {0, 370}, {740, 90}), "", 52);
+    // Wearing shows on the character behind: the reward panel and the shop close.
     auto* wear = Control(scene, "WearButton", window, {-180, -330}, {300, 110}, "STORE_UI_4",
-                         ui->Lifetime(), [] {});
+                         ui->Lifetime(), [ui] {
+                             ui->CerrarRecompenzas();
+                             ui->CerrarPanelStore();
+                         });
     auto* wearManager = wear->gameObject()->AddComponent<ButtonManager>();
     wearManager->button = wear;
     ui->_btnWear = wearManager;
     Control(scene, "CloseRewardButton", window, {180, -330}, {300, 110}, "DRESSUP_EDITOR_OK",
-            ui->Lifetime(), [panel = engine::Ref<GameObject>(panel), explaining] {
-                if (panel) panel->SetActive(false);
+            ui->Lifetime(), [ui, explaining] {
+                ui->CerrarRecompenzas();
                 explaining->SeDebeMostrarPanel();
             });
     panel->SetActive(false);
@@ -271,6 +282,8 @@ void BuildDressUpStore(engine::Scene& scene, GameObject* canvas, GameObject* top
     ui->_panelStore = panel;
     GameObject* window = UiParts::Box(scene, "Window", panel, {0, -40}, {1000, 1700});
     UiParts::Picture(window, UiParts::kPanel, true);
+    window->AddComponent<engine::Animator>()->SetController(
+        UiParts::Triggers("Store", {{"isClose", "Closing", 0.5f, true}}));
     TabButtons(scene, window, shop, options);
     auto* pool = scene.CreateObject("ObjetPoolerStore", store)->AddComponent<ObjetPoolerStore>();
     pool->pooledObjectStore = ItemView;
@@ -279,10 +292,7 @@ void BuildDressUpStore(engine::Scene& scene, GameObject* canvas, GameObject* top
     CurrencyTab(scene, window, ui, perAd);
     Control(
         scene, "CloseStoreButton", window, {440, 800}, {90, 90}, "X", ui->Lifetime(),
-        [panel = engine::Ref<GameObject>(panel)] {
-            if (panel) panel->SetActive(false);
-        },
-        false, UiParts::kTrack);
+        [ui] { ui->CerrarPanelStore(); }, false, UiParts::kTrack);
     panel->SetActive(false);
     ui->_spritesparaComprar = {nullptr, nullptr};  // the backgrounds are tinted, not swapped
 

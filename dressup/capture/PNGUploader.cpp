@@ -22,10 +22,6 @@ using engine::Log;
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 float RoundEven(float value) {
     return std::nearbyint(value);
 }
@@ -83,13 +79,29 @@ engine::ui::SpritePtr PNGUploader::cargarFondoPersonaje() {
     return CargarImagen("LoadedFondo");
 }
 
+void PNGUploader::Ocultar(std::initializer_list<engine::Ref<engine::GameObject>> controles) {
+    // A request while one runs keeps the states noted by the first.
+    if (!antes_.empty()) return;
+    for (const auto& control : controles) {
+        if (!control) continue;
+        antes_.emplace_back(control, control->activeSelf());
+        control->SetActive(false);
+    }
+}
+
 void PNGUploader::MostrarControles(bool shown) {
-    Show(botones, shown);
-    Show(btnShare, shown);
-    Show(btnCapture, shown);
-    Show(principal, shown);
-    Show(currency_level, shown);
-    Show(objetosItems, !shown);
+    if (!shown) {
+        if (!antes_.empty()) return;
+        Ocultar({botones, btnShare, btnCapture, principal, currency_level});
+        if (objetosItems) {
+            antes_.emplace_back(objetosItems, objetosItems->activeSelf());
+            objetosItems->SetActive(true);
+        }
+        return;
+    }
+    for (auto& [control, estaba] : antes_)
+        if (control) control->SetActive(estaba);
+    antes_.clear();
 }
 
 void PNGUploader::Mostrar(const char* objeto, const std::string& texto) {
@@ -129,9 +141,7 @@ void PNGUploader::capturarImagen(const std::string& tipoCaptura, const std::stri
 
 void PNGUploader::enviarImagen() {
     nombreArchivo = "sendFile";
-    Show(botones, false);
-    Show(principal, false);
-    Show(currency_level, false);
+    Ocultar({botones, principal, currency_level});
     tipo = "send";
     StartCoroutine(Capturar());
 }
@@ -216,10 +226,29 @@ void PNGUploader::FondoElegido(const std::optional<std::filesystem::path>& path,
 }
 
 void PNGUploader::guardarFondoPersonaje(const engine::Image& picture) {
-    auto jpg = engine::JpgCodec::Encode(picture);
+    auto jpg = engine::JpgCodec::Encode(duplicateTexture(picture));
     auto path = Archivo("LoadedFondo");
     if (!jpg || !path || !engine::Files::WriteAll(*path, jpg.value()))
         Log::Error("The background picture could not be kept");
+}
+
+void PNGUploader::PruebaIcono() {
+    capturarImagen("icon", kNombrePrueba);
+}
+
+void PNGUploader::CapturaCompleta() {
+    if (!kEntornoDeAutor) return;
+    auto jpg = engine::JpgCodec::Encode(Pantalla());
+    auto path = Archivo("ScreenShot");
+    if (jpg && path) engine::Files::WriteAll(*path, jpg.value());
+}
+
+void PNGUploader::shareScreen() {
+    Log::Info("shareScreen: pictures are shared through the share sheet only");
+}
+
+engine::Image PNGUploader::duplicateTexture(const engine::Image& picture) {
+    return picture;
 }
 
 void PNGUploader::AvisarPersonajeCapturaGuardada() {

@@ -9,12 +9,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/image/Image.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Sprite.h"
 
@@ -49,6 +52,9 @@ public:
     // Raised instead of SeGuardoLaCaptura when a gallery picture was not saved.
     engine::Event<> NoSeGuardoLaCaptura;
     static constexpr const char* kAlbum = "Tofflins";
+    // The game runs inside its authoring tools: never for our builds.
+    static constexpr bool kEntornoDeAutor = false;
+    static constexpr const char* kNombrePrueba = "PruebaIcono";
     static constexpr int kPickMaxSide = 1080;
 
     void capturarImagen(const std::string& tipoCaptura, const std::string& nombreCaptura);
@@ -60,6 +66,16 @@ public:
     // Keeps a picked background as the file "LoadedFondo".
     void guardarFondoPersonaje(const engine::Image& picture);
     void RequestPermission();
+    // An icon capture under a fixed test name (a development button).
+    void PruebaIcono();
+    // The whole screen kept as "ScreenShot.JPG", only in the authoring environment
+    // (never in our builds): a development aid that leaves nothing behind here.
+    void CapturaCompleta();
+    // The older direct share handed another app a private file by its raw path;
+    // pictures are shared through the share sheet only, so this just says so.
+    void shareScreen();
+    // A copy of a picture the processor can read.
+    static engine::Image duplicateTexture(const engine::Image& picture);
     void AvisarPersonajeCapturaGuardada();
     void AvisarCapturaGuardada();
 
@@ -79,6 +95,11 @@ private:
     static void Mostrar(const char* objeto, const std::string& texto);
     static void MostrarSinPermiso();
     void MostrarControles(bool shown);
+    // Hides these controls for the picture, remembering which were shown.
+    void Ocultar(std::initializer_list<engine::Ref<engine::GameObject>> controles);
     engine::Image Pantalla();
     std::unique_ptr<engine::render::Renderer> renderer_;
+    // What the running capture changed, put back as it was when it ends: a
+    // control hidden on another screen stays hidden.
+    std::vector<std::pair<engine::Ref<engine::GameObject>, bool>> antes_;
 };

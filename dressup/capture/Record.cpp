@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "dressup/ui/UIManagerDressUp.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -36,7 +37,21 @@ void Record::Start() {
     };
 }
 
+void Record::ModoCaptura(bool activo) {
+    UIManagerDressUp* shell = UIManagerDressUp::Instance();
+    if (!shell) return;
+    if (activo && !shell->EnModoCaptura()) {
+        shell->mostrarParaCaptura();
+        modoCapturaPropio_ = true;
+    } else if (!activo && modoCapturaPropio_) {
+        if (shell->EnModoCaptura()) shell->mostrarParaCaptura();
+        modoCapturaPropio_ = false;
+    }
+}
+
 void Record::empezaraCapturar() {
+    // The GIF shows the room as the capture mode does: no menus, no balances.
+    ModoCaptura(true);
     m_Recorder.Record();
     Mostrar("Processing GIF, do not touch any button");
     timer = 0;
@@ -47,6 +62,7 @@ void Record::empezaraCapturar() {
 void Record::CapturarGif() {
     engine::Log::Info("Empezar a capturar");
     contando = false;
+    ModoCaptura(false);
     m_Recorder.Save();
     m_Progress = 0;
 }
@@ -60,8 +76,13 @@ void Record::Update() {
 void Record::LateUpdate() {
     if (m_Recorder.WantsFrame(engine::Time::time)) {
         if (!renderer_) renderer_ = std::make_unique<engine::render::Renderer>();
+        // The status line is for the player, not part of the picture.
+        engine::ui::Text* status = textoaMostrar.get();
+        bool shown = status && status->enabled();
+        if (shown) status->SetEnabled(false);
         m_Recorder.AddFrame(renderer_->Render(engine::Screen::width(), engine::Screen::height()),
                             engine::Time::time);
+        if (shown) status->SetEnabled(true);
     }
     // What the drawing pass shows: the progress while saving, then the saved message once.
     if (m_IsSaving) {

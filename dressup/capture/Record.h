@@ -41,5 +41,9 @@ protected:
 
 private:
     void Mostrar(const std::string& texto);
+    // Enters the shell's capture mode for the recording, and leaves it after
+    // only when the recording entered it.
+    void ModoCaptura(bool activo);
     std::unique_ptr<engine::render::Renderer> renderer_;
+    bool modoCapturaPropio_ = false;
 };

@@ -324,3 +324,33 @@ void DragColor::OnPointerDown(engine::ui::PointerEventData& eventData) {
 void DragColor::OnDrag(engine::ui::PointerEventData& eventData) {
     Mover(eventData.position);
 }
+
+void BorrarColor::borrarColor() {
+    auto* tinte = GetComponent<Image>();
+    if (!tinte) return;
+    if (GameObject* holder = GameObject::Find("colorPickerHandler"))
+        if (auto* picker = holder->GetComponent<ColorPickerV>()) picker->borrarColor(tinte->color);
+    engine::Object::Destroy(gameObject());
+}
+
+std::string ExampleColorReceiver::Categoria() {
+    GameObject* panel = GameObject::FindWithTag("panel");
+    if (!panel || panel->name.size() < 5) return "";
+    return panel->name.substr(5);
+}
+
+void ExampleColorReceiver::Tenir(const std::string& nombre, const engine::Color& tinte) {
+    if (nombre.empty()) return;
+    if (GameObject* objeto = GameObject::Find(nombre))
+        if (auto* image = objeto->GetComponent<Image>()) image->color = tinte;
+}
+
+void ExampleColorReceiver::OnColorChange(const ColorHSV& hsv) {
+    color = dressup::FromHsv(hsv.h, hsv.s, hsv.v, hsv.a);
+    Tenir(Categoria(), color);
+}
+
+void ExampleColorReceiver::AplicarColor() {
+    std::string categoria = Categoria();
+    Tenir(categoria == "ojos" ? "pupila" : categoria, color);
+}

@@ -145,3 +145,32 @@ public:
 private:
     void Mover(engine::Vector2 screen);
 };
+
+// The deletion button of a saved swatch: tinted with the swatch's colour, it
+// deletes that swatch (and its saved record) and then itself.
+class BorrarColor : public engine::Component {
+    ENGINE_COMPONENT("BorrarColor")
+public:
+    void borrarColor();
+};
+
+// A colour as a hue, saturation, brightness and alpha picker widget gives it (each 0..1).
+struct ColorHSV {
+    float h = 0, s = 0, v = 0, a = 1;
+};
+
+// Applies a colour from a hue and brightness picker widget to the current
+// layer (the eyes' colour goes to the pupil).
+class ExampleColorReceiver : public engine::Component {
+    ENGINE_COMPONENT("ExampleColorReceiver")
+public:
+    engine::Color color{1, 1, 1, 1};
+
+    void OnColorChange(const ColorHSV& hsv);
+    void AplicarColor();
+
+private:
+    // The open category: the name of the "panel"-tagged object without its first 5 characters.
+    static std::string Categoria();
+    static void Tenir(const std::string& nombre, const engine::Color& tinte);
+};

@@ -460,8 +460,15 @@ void ControlJuego::comprarItemIndividual(const ItemIndividual& obj) {
     UIManagerDressUp* shell = UIManagerDressUp::Instance();
     if (!shell) return;
     bool escena = Categorias::EsUnaCategoriaEscena(categoria);
-    if ((escena && shell->EsEditorEscena()) || (!escena && shell->EsEditor()))
+    if (!((escena && shell->EsEditorEscena()) || (!escena && shell->EsEditor()))) return;
+    if (categoria != categoriaActual) {
         ConstruirPanelCategoria(categoria);
+        return;
+    }
+    // The panel on screen is this category's: rebuilt at once, so the item shows
+    // owned there, whatever control the purchase came through.
+    if (ObjetPooler* pool = ObjetPooler::current()) pool->setParentName(categoria, !escena);
+    cargarElementosTema(categoria);
 }
 
 engine::Vector3 ControlJuego::obtenerPosicionInicial(const std::string& categoria) const {

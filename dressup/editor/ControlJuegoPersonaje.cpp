@@ -475,7 +475,10 @@ void ControlJuego::PersonajeGuardadoExitosamente() {
 
 void ControlJuego::CapturaGuardadaExitosamente() {
     UIManagerDressUp* shell = UIManagerDressUp::Instance();
-    if (shell) shell->abrirConfirmacion(TextoFoto(0), TextoFoto(1));
+    // A shared picture went to the share menu, not to the gallery: say so.
+    bool compartida = uploader && uploader->tipo == "send";
+    if (shell)
+        shell->abrirConfirmacion(TextoFoto(compartida ? 2 : 0), TextoFoto(compartida ? 3 : 1));
     if (GameObject* cerrarBtn = GameObject::Find("btnCerrar"))
         if (auto* button = cerrarBtn->GetComponent<engine::ui::Button>())
             button->onClick.RemoveAllListeners();

@@ -3,36 +3,28 @@
 #include "dressup/editor/ControlJuego.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "services/audio/AudioManager.h"
 
-namespace {
-
-// A touch area in world units: a child "Toque" when the thing has one (a
-// character), else its own rect.
-engine::ui::Rect AreaDe(engine::GameObject* objeto) {
-    engine::GameObject* area = objeto;
-    if (engine::Transform* toque = objeto->transform()->Find("Toque")) area = toque->gameObject();
-    auto corners = engine::ui::RectTransform::Of(area)->GetWorldCorners();
-    return engine::ui::Rect::MinMax(
-        std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
-        std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y));
+void BorrarScript::Arrastrando(engine::GameObject* objeto, engine::Vector2 puntero) {
+    arrastrado_ = objeto;
+    puntero_ = puntero;
 }
 
-}  // namespace
+void BorrarScript::Solto() {
+    arrastrado_ = nullptr;
+}
 
 void BorrarScript::FixedUpdate() {
     if (!gameObject()->activeInHierarchy()) return;
-    engine::ui::Rect trash = AreaDe(gameObject());
-    for (const char* tag : {"Personaje", "dragable"}) {
-        for (engine::GameObject* objeto : engine::GameObject::FindGameObjectsWithTag(tag)) {
-            if (trash.Overlaps(AreaDe(objeto))) {
-                Borrar(objeto);
-                return;
-            }
-        }
-    }
+    engine::GameObject* objeto = arrastrado_.get();
+    if (!objeto || (objeto->tag != "Personaje" && objeto->tag != "dragable")) return;
+    if (!engine::ui::RectTransformUtility::RectangleContainsScreenPoint(
+            engine::ui::RectTransform::Of(gameObject()), puntero_, nullptr))
+        return;
+    arrastrado_ = nullptr;
+    Borrar(objeto);
 }
 
 void BorrarScript::Borrar(engine::GameObject* objeto) {

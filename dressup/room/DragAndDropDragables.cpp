@@ -1,6 +1,7 @@
 #include "dressup/room/DragAndDropDragables.h"
 
 #include "dressup/editor/ControlJuego.h"
+#include "dressup/room/BorrarScript.h"
 #include "dressup/room/ObjetosDragController.h"
 #include "dressup/ui/UIManagerDressUp.h"
 #include "engine/scene/GameObject.h"
@@ -14,6 +15,11 @@ engine::GameObject* Papelera(const engine::Ref<engine::GameObject>& own) {
     if (own) return own.get();
     UIManagerDressUp* shell = UIManagerDressUp::Instance();
     return shell ? shell->BtnBorrar() : nullptr;
+}
+
+BorrarScript* Basurero(const engine::Ref<engine::GameObject>& own) {
+    engine::GameObject* trash = Papelera(own);
+    return trash ? trash->GetComponent<BorrarScript>() : nullptr;
 }
 
 }  // namespace
@@ -34,6 +40,8 @@ void DragAndDropDragables::OnBeginDrag(engine::ui::PointerEventData& eventData) 
 }
 
 void DragAndDropDragables::OnDrag(engine::ui::PointerEventData& eventData) {
+    if (BorrarScript* trash = Basurero(btnBorrar))
+        trash->Arrastrando(gameObject(), eventData.position);
     engine::Vector3 point;
     if (!PuntoDelPuntero(eventData.position, point)) return;
     transform()->SetPosition({point.x + clickOffset.x, point.y + clickOffset.y, zAxis});
@@ -43,6 +51,7 @@ void DragAndDropDragables::OnDrag(engine::ui::PointerEventData& eventData) {
 }
 
 void DragAndDropDragables::OnEndDrag(engine::ui::PointerEventData& /*eventData*/) {
+    if (BorrarScript* trash = Basurero(btnBorrar)) trash->Solto();
     if (engine::GameObject* trash = Papelera(btnBorrar)) trash->SetActive(false);
     if (auto* frame = ObjetosDragController::InstanceOrNull()) frame->OcultarRecuadro();
     GuardarNuevaUbicacion();
@@ -53,6 +62,7 @@ void DragAndDropDragables::GuardarNuevaUbicacion() {
 }
 
 void DragScript::OnEndDrag(engine::ui::PointerEventData& /*eventData*/) {
+    if (BorrarScript* trash = Basurero(btnBorrar)) trash->Solto();
     if (engine::GameObject* trash = Papelera(btnBorrar)) trash->SetActive(false);
     if (auto* frame = ObjetosDragController::InstanceOrNull()) frame->OcultarRecuadro();
     Actualizar();

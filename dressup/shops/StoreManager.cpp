@@ -59,6 +59,12 @@ GameObject* Child(GameObject& view, const char* name) {
     return child ? child->gameObject() : nullptr;
 }
 
+// The view's buy button: a child named "Button" (the editor tells a purchase
+// by that name), or the view itself in older layouts.
+engine::ui::Button* ViewButton(GameObject& view) {
+    return view.GetComponentInChildren<engine::ui::Button>(true);
+}
+
 }  // namespace
 
 void StoreManager::Awake() {
@@ -239,8 +245,8 @@ void StoreManager::ConstruirVistas(bool clothing) {
         if (!view) break;
         view->SetActive(true);
         if (GameObject* sold = Child(*view, "ImageForSold")) sold->SetActive(false);
-        auto* button = view->GetComponent<engine::ui::Button>();
-        auto* background = view->GetComponent<engine::ui::Image>();
+        auto* button = ViewButton(*view);
+        auto* background = button ? button->GetComponent<engine::ui::Image>() : nullptr;
         if (ui && background) ui->colocarImagenesItmComprado(false, *background);
         view->name = Nombre(item);
         if (engine::ui::Text* price = PriceText(*view))
@@ -319,11 +325,11 @@ void StoreManager::MarcarVendido(const ItemIndividual& item) {
         engine::Log::Info("no existe el panel en la escena");
         return;
     }
-    if (auto* button = view->GetComponent<engine::ui::Button>())
-        button->onClick.RemoveAllListeners();
+    auto* button = ViewButton(*view);
+    if (button) button->onClick.RemoveAllListeners();
     if (engine::ui::Text* price = PriceText(*view)) price->text.clear();
     if (GameObject* sold = Child(*view, "ImageForSold")) sold->SetActive(true);
-    auto* background = view->GetComponent<engine::ui::Image>();
+    auto* background = button ? button->GetComponent<engine::ui::Image>() : nullptr;
     if (Ui() && background) Ui()->colocarImagenesItmComprado(true, *background);
 }
 

@@ -1,5 +1,6 @@
 #include "dressup/shops/UIManagerStore.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/NumberText.h"
 
 void UIManagerStore::SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
@@ -12,7 +13,24 @@ void UIManagerStore::SetText(const std::vector<engine::Ref<engine::ui::Text>>& l
 }
 
 void UIManagerStore::AbrirPanelStore() {
+    CancelInvoke("CerrarPanelStore");
     SetShown(_panelStore, true);
+}
+
+void UIManagerStore::CerrarConAnimacion(const engine::Ref<engine::GameObject>& panel,
+                                        const std::string& name) {
+    if (!panel || !panel->activeSelf()) return;
+    if (auto* animator = panel->GetComponentInChildren<engine::Animator>())
+        animator->SetTrigger("isClose");
+    Invoke(name, kCierre, [panel] { SetShown(panel, false); });
+}
+
+void UIManagerStore::CerrarPanelStore() {
+    CerrarConAnimacion(_panelStore, "CerrarPanelStore");
+}
+
+void UIManagerStore::CerrarRecompenzas() {
+    CerrarConAnimacion(_panelRecompezasTienda, "CerrarRecompenzas");
 }
 
 bool UIManagerStore::isPanelStoreActive() const {
@@ -59,6 +77,7 @@ void UIManagerStore::actualizarPrecioCouldDown(int precio) {
 
 void UIManagerStore::abrirRecompenzas(const engine::ui::SpritePtr& sprite,
                                       const std::string& texto) {
+    CancelInvoke("CerrarRecompenzas");
     SetShown(_panelRecompezasTienda, true);
     if (spriteRecompenzas) spriteRecompenzas->sprite = sprite;
     if (_recompenzasTexto) _recompenzasTexto->text = texto;

@@ -46,6 +46,10 @@ public:
     ItemIndividual oldItem;
 
     void AbrirPanelStore();
+    // The shop and the reward panel close as every panel does: their "isClose"
+    // animation plays and they hide 0.5 s later (reopening keeps them shown).
+    void CerrarPanelStore();
+    void CerrarRecompenzas();
     bool isPanelStoreActive() const;
     void AbrirOpcionTienda(OpcionTienda opcion);
     OpcionTienda cualPanelEstaAbierto() const;
@@ -70,6 +74,8 @@ protected:
     void Start() override { SetShown(_panelStore, false); }
 
 private:
+    static constexpr double kCierre = 0.5;
+    void CerrarConAnimacion(const engine::Ref<engine::GameObject>& panel, const std::string& name);
     bool TabShown(int index) const;
     static void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
     static void SetText(const std::vector<engine::Ref<engine::ui::Text>>& labels, size_t index,

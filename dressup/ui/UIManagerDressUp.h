@@ -61,6 +61,8 @@ public:
     engine::GameObject* BtnBorrar() const { return _btnBorrar.get(); }
     bool EsEditor() const { return esEditor; }
     bool EsEditorEscena() const;
+    // The capture mode's overlay is shown.
+    bool EnModoCaptura() const { return _panelParaCaptura && _panelParaCaptura->activeSelf(); }
 
     void verEditorMulti(const std::string& tipo);
     void AbrirEditorRoom() { verEditorMulti("multi"); }

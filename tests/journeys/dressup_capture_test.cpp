@@ -81,14 +81,35 @@ TEST_F(DressUpCapture, TheIconIsTheCharacterFrameCroppedFromTheScreen) {
     EXPECT_GT(middle.r, 200);
 }
 
-TEST_F(DressUpCapture, TheRoomGoesToTheGalleryAndToTheShareSheet) {
-    // What the capture should show: the room without the controls it hides.
-    engine::GameObject* roomButtons = Find("BotonesMulti");
-    ASSERT_NE(roomButtons, nullptr);
-    roomButtons->SetActive(false);
+// The capture mode clears the screen for a picture: the room's buttons and the
+// balances go, and come back with a tap.
+TEST_F(DressUpCapture, TheCaptureModeHidesTheRoomButtonsAndTheBalances) {
+    ASSERT_NE(Find("HeartsLabel"), nullptr);
+    ASSERT_TRUE(Tap("btnModoCaptura"));
+    EXPECT_EQ(Find("HeartsLabel"), nullptr);
+    EXPECT_EQ(Find("StarsLabel"), nullptr);
+    EXPECT_EQ(Find("ShopButton"), nullptr);
+    EXPECT_EQ(Find("BotonesMulti"), nullptr);
+    ASSERT_TRUE(Tap("PanelParaCaptura"));
+    EXPECT_NE(Find("HeartsLabel"), nullptr);
+    EXPECT_NE(Find("ShopButton"), nullptr);
+    EXPECT_NE(Find("BotonesMulti"), nullptr);
+}
+
+// Photo saves the room without the menus or the balances over it; Share says it
+// shared. Neither leaves the editor's buttons behind on the start screen.
+TEST_F(DressUpCapture, TheRoomGoesToTheGalleryAndToTheShareSheetWithoutTheInterface) {
+    // What the picture should show: the room alone.
+    engine::GameObject* menus = Find("MenusRoom");
+    engine::GameObject* balances = Find("PanelCurrencyUi");
+    ASSERT_NE(menus, nullptr);
+    ASSERT_NE(balances, nullptr);
+    menus->SetActive(false);
+    balances->SetActive(false);
     engine::render::Renderer renderer;
     engine::Image expected = renderer.Render(1080, 1920);
-    roomButtons->SetActive(true);
+    menus->SetActive(true);
+    balances->SetActive(true);
 
     ASSERT_TRUE(Tap("btnCapture"));
     StepFrames(2);
@@ -96,9 +117,12 @@ TEST_F(DressUpCapture, TheRoomGoesToTheGalleryAndToTheShareSheet) {
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->width(), 1080);
     EXPECT_EQ(saved->height(), 1920);
-    EXPECT_LT(Difference(*saved, expected), 6);
+    EXPECT_LT(Difference(*saved, expected), 3);
     EXPECT_EQ(TextOf("PanelConfirmacion/Ventana/Titulo"), "Picture saved!");
     EXPECT_NE(Find("BotonesMulti"), nullptr);  // the controls are back
+    EXPECT_NE(Find("PanelStart"), nullptr);
+    EXPECT_NE(Find("HeartsLabel"), nullptr);
+    EXPECT_EQ(Find("BotonesEditor"), nullptr) << "the editor's buttons stay hidden";
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Screen_Shots"), 1);
 
     ASSERT_TRUE(Tap("btnCerrar"));
@@ -113,6 +137,14 @@ TEST_F(DressUpCapture, TheRoomGoesToTheGalleryAndToTheShareSheet) {
     auto shared = Picture(share.file);
     ASSERT_TRUE(shared.has_value());
     EXPECT_EQ(shared->width(), 1080);
+    EXPECT_LT(Difference(*shared, expected), 3);
+    EXPECT_EQ(TextOf("PanelConfirmacion/Ventana/Titulo"), "Ready to share!");
+    EXPECT_EQ(TextOf("PanelConfirmacion/Ventana/Cuerpo"), "Your picture went to the share menu.");
+    EXPECT_FALSE(engine::Files::Exists(dataDir() / "Pictures" / "Tofflins" / "capture1.JPG"));
+    ASSERT_TRUE(Tap("btnCerrar"));
+    EXPECT_NE(Find("PanelStart"), nullptr);
+    EXPECT_EQ(Find("BotonesEditor"), nullptr) << "nothing of the editor on the start screen";
+    EXPECT_EQ(Find("btnGuardar"), nullptr);
 }
 
 TEST_F(DressUpCapture, ARefusedPermissionSavesNothingAndSaysSo) {
@@ -186,10 +218,19 @@ TEST_F(DressUpCapture, AGifOfTheRoomIsSavedToTheGallery) {
     ASSERT_TRUE(Tap("btnIrRoom"));
     ASSERT_TRUE(Tap("btnGif"));
     EXPECT_EQ(TextOf("EstadoGif"), "0");  // the whole seconds recorded so far
-    StepSeconds(2);
+    // Recorded as the capture mode shows the room: no balances, the item panel
+    // slid out below the screen.
+    EXPECT_EQ(Find("HeartsLabel"), nullptr);
+    StepSeconds(0.5);
+    engine::GameObject* panel = Find("PanelPartesMulti");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_LT(ScreenCenterOf(panel).y + 260, 0);
+    StepSeconds(1.5);
     EXPECT_EQ(TextOf("EstadoGif"), "2");
     StepSeconds(2.3);
     EXPECT_EQ(TextOf("EstadoGif"), "File saved on Gallery, it might take a few minutes to show");
+    EXPECT_NE(Find("HeartsLabel"), nullptr);
+    EXPECT_GT(ScreenCenterOf(Find("PanelPartesMulti")).y, 200);
     std::filesystem::path file = dataDir() / "Pictures" / "Tofflins" / "gif0.gif";
     ASSERT_TRUE(engine::Files::Exists(file));
     int error = 0;

@@ -153,6 +153,29 @@ TEST_F(DressUpColour, WithThePickerOpenANormalSwatchDeletesItself) {
     EXPECT_EQ(ManejadorDatos::Instance().ObtenerColores().size(), 1u);
 }
 
+// Every saved colour has its deletion button in the picker, tinted with it; a
+// tap deletes that swatch, its saved record and the button itself.
+TEST_F(DressUpColour, EverySavedColourHasItsDeletionButton) {
+    const ColorPanel red({128 / 255.0f, 0, 0, 1}, 0), skin({1, 204 / 255.0f, 153 / 255.0f, 1}, 1);
+    ManejadorDatos::Instance().agregarColor(red);
+    ManejadorDatos::Instance().agregarColor(skin);
+    OpenDressUp();
+    ASSERT_TRUE(Tap("btnNuevoPersonaje"));
+    ASSERT_TRUE(Tap("Btncejas"));
+    size_t normal = Swatches("FilaColores");
+    ASSERT_TRUE(Tap("btnPicker"));
+    ASSERT_EQ(Swatches("panelColores"), 2u);
+    engine::GameObject* first = Find("panelColores")->transform()->GetChild(0)->gameObject();
+    ExpectSame(first->GetComponent<engine::ui::Image>()->color, red.color);
+    ASSERT_TRUE(Tap("panelColores/BorrarColor"));
+    StepFrames(1);
+    EXPECT_EQ(Swatches("panelColores"), 1u);
+    EXPECT_EQ(Swatches("FilaColores"), normal - 1);
+    auto left = ManejadorDatos::Instance().ObtenerColores();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].tipoColor, 1);
+}
+
 TEST(ColourMath, HexAndHsvAndClampedSampling) {
     EXPECT_EQ(dressup::HexText({1, 0, 0, 1}), "FF0000FF");
     EXPECT_EQ(dressup::HexText({0.5f, 0.5f, 0.5f, 1}), "808080FF");

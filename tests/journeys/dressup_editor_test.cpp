@@ -147,6 +147,24 @@ TEST_F(DressUpEditorJourney, BuildSaveReloadLoadAndDelete) {
     EXPECT_FALSE(ManejadorDatos::Instance().Cargar("Luna").has_value());
 }
 
+// The start screen shows the character saved last, beside its title.
+TEST_F(DressUpEditorJourney, TheStartScreenShowsTheLastSavedCharacter) {
+    ASSERT_TRUE(Tap("btnNuevoPersonaje"));
+    ASSERT_TRUE(Tap("Btngorro"));
+    ASSERT_TRUE(Tap("gorro_3"));
+    ASSERT_TRUE(Tap("btnGuardar"));
+    Type("InputNombre", "Luna");
+    ASSERT_TRUE(Tap("btnConfirmar"));
+    StepFrames(3);
+    ASSERT_TRUE(Tap("btnCerrar"));  // reloads the scene
+    Reloaded();
+    ASSERT_NE(Find("PanelStart"), nullptr);
+    engine::Transform* hat = Find("PanelStart")->transform()->Find("UltimaNina/gorro");
+    ASSERT_NE(hat, nullptr) << "the start screen shows a character";
+    EXPECT_TRUE(hat->gameObject()->activeInHierarchy());
+    EXPECT_EQ(hat->gameObject()->GetComponent<engine::ui::Image>()->sprite->name, "gorro_3");
+}
+
 TEST_F(DressUpEditorJourney, RefusedNamesStoreNothingAndSayWhy) {
     const std::string refusal = "Please choose another name. Use letters and numbers only.";
     ASSERT_TRUE(Tap("btnNuevoPersonaje"));

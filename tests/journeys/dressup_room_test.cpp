@@ -6,6 +6,7 @@
 #include "data/records/ObjetoDragableLetra.h"
 #include "dressup/editor/ControlJuego.h"
 #include "dressup/ui/UIManagerDressUp.h"
+#include "engine/input/Input.h"
 #include "tests/journeys/dressup_fixture.h"
 
 namespace tofflins::test {
@@ -110,6 +111,51 @@ TEST_F(DressUpRoom, PlaceDragTrashAndFindItAsLeft) {
     ASSERT_NE(boxBack, nullptr);
     EXPECT_EQ(boxBack->GetComponentInChildren<engine::ui::InputField>()->text(), "Hola");
     EXPECT_EQ(boxBack->GetComponent<engine::ui::Image>()->sprite->name, "texto_1");
+}
+
+// Only a drop on the bin deletes: a character dragged to the room's right,
+// well above the bin (its tall touch area reaching down past it), or to the
+// bin's side, stays and is stored where it was left.
+TEST_F(DressUpRoom, ACharacterDroppedAwayFromTheBinStays) {
+    Store("Ana", "gorro_3");
+    ASSERT_TRUE(Tap("btnIrRoom"));
+    Place("Ana");
+    engine::GameObject* trash = UIManagerDressUp::Instance()->BtnBorrar();
+    ASSERT_NE(trash, nullptr);
+    engine::Vector2 bin = ScreenCenterOf(trash);
+    const engine::Vector2 drops[] = {
+        {bin.x, bin.y + 420}, {bin.x - 260, bin.y}, {bin.x, bin.y + 250}};
+    for (engine::Vector2 drop : drops) {
+        engine::GameObject* ana = Find("Ana/Toque");
+        ASSERT_NE(ana, nullptr) << "deleted before the drop at " << drop.x << "," << drop.y;
+        DragFromTo(app(), ScreenCenterOf(ana), drop, 12);
+        StepFrames(3);
+        ASSERT_NE(Find("Ana"), nullptr) << "dropped at " << drop.x << "," << drop.y;
+        EXPECT_EQ(RoomNames(), std::vector<std::string>{"Ana"});
+    }
+    // Onto the bin it goes.
+    DragFromTo(app(), ScreenCenterOf(Find("Ana/Toque")), bin, 12);
+    StepFrames(3);
+    EXPECT_EQ(Find("Ana"), nullptr);
+    EXPECT_TRUE(RoomNames().empty());
+}
+
+// A text box takes typing where the player clicks into it, and the room keeps the text.
+TEST_F(DressUpRoom, TextTypedIntoATextBoxIsShownAndKept) {
+    ASSERT_TRUE(Tap("btnIrRoom"));
+    ASSERT_TRUE(Tap("Btntexto"));
+    ASSERT_TRUE(Tap("texto_1"));
+    ASSERT_TRUE(Tap("ObjetosDrag/TextoDrag/Texto"));
+    engine::Input::TypeText("Hola");
+    StepFrames(2);
+    auto* field = Find("ObjetosDrag/TextoDrag")->GetComponentInChildren<engine::ui::InputField>();
+    EXPECT_EQ(field->text(), "Hola");
+    EXPECT_EQ(TextOf("ObjetosDrag/TextoDrag/Texto/Text"), "Hola");
+    OpenDressUp();
+    ASSERT_TRUE(Tap("btnIrRoom"));
+    engine::GameObject* back = Find("ObjetosDrag/TextoDrag");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetComponentInChildren<engine::ui::InputField>()->text(), "Hola");
 }
 
 TEST_F(DressUpRoom, CleaningKeepsTheCharactersAndEmptiesTheRest) {

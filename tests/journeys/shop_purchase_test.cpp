@@ -12,7 +12,11 @@
 #include "data/smallvalues/Helper.h"
 #include "dressup/editor/ControlJuego.h"
 #include "dressup/shops/StoreManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/TimeSpan.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/currency/CurrencyManager.h"
 #include "services/neighbours/AdManager.h"
@@ -129,6 +133,67 @@ TEST_F(ShopJourney, AnItemTappedInTheEditorIsBoughtForHeartsAndOwnedThere) {
 
     ASSERT_TRUE(TapPath("ClothingList/" + name)) << "the sold view stays";
     EXPECT_EQ(Hearts(), 5000 - item.precio) << "a second tap pays nothing";
+}
+
+// Bought from the shop the editor's panel opened: that panel shows the item
+// owned at once (no shop badge, a tap wears it), without reopening the category.
+TEST_F(ShopJourney, AnItemBoughtFromTheEditorsPanelShowsOwnedThereAtOnce) {
+    ItemIndividual item = OfferedClothing();
+    const std::string name = TextOrEmpty(item.nombre);
+    const std::string category = TextOrEmpty(item.categoria);
+    ASSERT_FALSE(name.empty());
+    SetHearts(5000);
+    ASSERT_TRUE(TapPath("btnNuevoPersonaje"));
+    ASSERT_TRUE(TapPath("Btn" + category));
+    ASSERT_NE(Find("panel" + name + "/Compra"), nullptr) << "offered: it wears the shop badge";
+    ASSERT_TRUE(TapPath(name));
+    ASSERT_TRUE(TapPath("ClothingList/" + name));
+    ASSERT_TRUE(Owned(name));
+
+    ASSERT_TRUE(TapPath("CloseRewardButton"));
+    StepSeconds(0.6);  // its closing animation
+    ASSERT_TRUE(TapPath("CloseStoreButton"));
+    StepSeconds(0.6);
+    ASSERT_FALSE(Shown("PanelStore"));
+    engine::GameObject* option = Find("panel" + name);
+    ASSERT_NE(option, nullptr) << "the item is still listed in the open panel";
+    EXPECT_EQ(Find("panel" + name + "/Compra"), nullptr) << "owned: no shop badge";
+    // Owned items follow the free ones, maybe below the visible part: selected and
+    // clicked as a tap would.
+    engine::GameObject* button = Find("panel" + name + "/" + name);
+    ASSERT_NE(button, nullptr);
+    engine::ui::EventSystem::current()->SetSelectedGameObject(button);
+    button->GetComponent<engine::ui::Button>()->onClick.Invoke();
+    StepFrames(1);
+    EXPECT_FALSE(Shown("PanelStore")) << "a tap wears it instead of reopening the shop";
+    engine::GameObject* layer = Find("Personaje/" + category);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->GetComponent<engine::ui::Image>()->sprite->name, name);
+}
+
+// Wear puts the bought item on and closes the reward panel and the shop (their
+// closing animations first), so the player sees it on the character.
+TEST_F(ShopJourney, WearPutsTheBoughtItemOnAndClosesTheShop) {
+    ItemIndividual item = OfferedClothing();
+    const std::string name = TextOrEmpty(item.nombre);
+    const std::string category = TextOrEmpty(item.categoria);
+    SetHearts(5000);
+    ASSERT_TRUE(TapPath("btnNuevoPersonaje"));
+    ASSERT_TRUE(TapPath("Btn" + category));
+    ASSERT_TRUE(TapPath(name));
+    ASSERT_TRUE(TapPath("ClothingList/" + name));
+    ASSERT_TRUE(TapPath("WearButton"));
+    StepFrames(1);
+    engine::GameObject* layer = Find("Personaje/" + category);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->GetComponent<engine::ui::Image>()->sprite->name, name);
+    EXPECT_TRUE(Shown("PanelStore")) << "closing: its animation plays first";
+    auto* closing = Find("PanelStore/Window")->GetComponent<engine::Animator>();
+    ASSERT_NE(closing, nullptr);
+    EXPECT_TRUE(closing->GetCurrentAnimatorStateInfo(0).IsName("Closing"));
+    StepSeconds(0.6);
+    EXPECT_FALSE(Shown("PanelStore"));
+    EXPECT_FALSE(Shown("PanelRewardStore"));
 }
 
 TEST_F(ShopJourney, WithTooFewHeartsTheItemStaysOnOffer) {

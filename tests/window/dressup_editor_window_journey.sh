@@ -8,9 +8,11 @@
 # category bar (second row), at (0.865, 0.778); the third pair of wings, fourth
 # option button of the first row (wings are never on offer, so nothing moves
 # ahead of the free ones), at (0.5435, 0.836). The full-body view draws the
-# rig's 900x1600 canvas at 0.7 around layout (0, 66): the wings' region
-# (canvas columns 60 to 840, rows 460 to 1160) covers window columns 0.27 to
-# 0.73 and rows 0.33 to 0.59; the feet (rows 1380 to 1550) stay below it.
+# rig's 900x1600 canvas at 0.7 around layout (0, 106) (66 in a holder raised
+# by 40, so the feet, rows 1380 to 1550, end above the category bar): the
+# wings' region (canvas columns 60 to 840, rows 460 to 1160) covers window
+# columns 0.27 to 0.73 and rows 0.31 to 0.57; this pair's wings fill its
+# upper part, rows 0.36 to 0.42.
 set -u
 source "$XPLAY_LIB"
 xplay_start --size 540x960
@@ -31,7 +33,7 @@ xplay_stop
 
 changed=0 points=0
 for fx in 0.29 0.32 0.35 0.65 0.68 0.71; do
-  for fy in 0.36 0.42 0.48 0.54; do
+  for fy in 0.365 0.38 0.395 0.41; do
     points=$((points + 1))
     [ "$(xplay_pixel "$before" $fx $fy)" != "$(xplay_pixel "$after" $fx $fy)" ] && changed=$((changed + 1))
   done
