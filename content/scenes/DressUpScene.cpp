@@ -20,7 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/privacy/AgeGate.h"
-#include "games/worlds/GameplayTimerAlert.h"
+#include "games/bubbles/GameplayTimerAlert.h"
 #include "services/localisation/IdiomaController.h"
 #include "services/localisation/LocalizedText.h"
 #include "services/scenes/ManejadorURL.h"
