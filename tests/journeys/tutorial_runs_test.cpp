@@ -247,8 +247,11 @@ TEST_F(TutorialRunsJourney, ThreeVisitsRunThreePartsThenTheTutorialIsOver) {
             {{0, [&] { Tap("btnNuevoPersonaje"); }},
              {10,
               [&] {
-                  Tap("CloseRewardButton");
-                  Tap("CloseStoreButton");
+                  // Each panel closes with its animation before it is gone.
+                  for (const char* close : {"CloseRewardButton", "CloseStoreButton"}) {
+                      Tap(close);
+                      for (int frame = 0; frame < 120 && Find(close); ++frame) StepFrames(1);
+                  }
               }},
              {12, [&] {
                   ExpectPointerOn(Find("btnGuardar"), true);
