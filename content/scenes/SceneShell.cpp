@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
+#include "qa/replay/PanZoom.h"
 #include "services/scenes/LoadingPanelAnimator.h"
 
 namespace content::scenes {
@@ -45,6 +46,8 @@ GameObject* SceneShell::CameraCanvas(engine::Scene& scene) {
     GameObject* cameraObject = scene.CreateObject("Main Camera");
     cameraObject->tag = "MainCamera";
     auto* camera = cameraObject->AddComponent<engine::Camera>();
+    // Testers pinch to look closer, by hand or in a macro.
+    cameraObject->AddComponent<Quorlin::VarnoxFramework::ReplayInputsSystem::PanZoom>();
     GameObject* canvas = Canvas(scene, "Canvas");
     auto* canvasComponent = canvas->GetComponent<engine::ui::Canvas>();
     canvasComponent->renderMode = engine::ui::RenderMode::ScreenSpaceCamera;

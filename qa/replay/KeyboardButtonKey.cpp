@@ -1,32 +1,18 @@
 #include "qa/replay/KeyboardButtonKey.h"
 
-#include "engine/core/TextCase.h"
 #include "engine/scene/GameObject.h"
 #include "qa/replay/VirtualKeyBoard.h"
 
 namespace Quorlin::VarnoxFramework::ReplayInputsSystem {
 
-namespace {
-
-std::string Upper(const std::string& text) {
-    std::string upper = text;
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
-
-}  // namespace
-
 void KeyboardButtonKey::Start() {
     button_ = GetComponent<engine::ui::Button>();
     label_ = gameObject()->GetComponentInChildren<engine::ui::Text>(true);
     if (!button_) return;
-    auto keyboard = virtualKeyBoard;
     if (IsChar) {
         if (label_) label_->text = Char;
         button_->onClick.AddListener(Lifetime(), [this] {
-            if (virtualKeyBoard)
-                virtualKeyBoard->AddCharToInput(virtualKeyBoard->Minus ? Upper(Char) : Char);
+            if (virtualKeyBoard) virtualKeyBoard->AddCharToInput(Char);
         });
     } else if (BackspaceKey) {
         button_->onClick.AddListener(Lifetime(), [this] {

@@ -1,9 +1,11 @@
 #include "qa/replay/VirtualKeyBoard.h"
 
 #include "engine/core/StaticReset.h"
+#include "engine/core/TextCase.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/EventSystem.h"
+#include "qa/replay/KeyboardButtonKey.h"
 
 namespace Quorlin::VarnoxFramework::ReplayInputsSystem {
 
@@ -20,6 +22,23 @@ engine::ui::InputField* SelectedField() {
     auto* events = engine::ui::EventSystem::current();
     engine::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
     return selected ? selected->GetComponent<engine::ui::InputField>() : nullptr;
+}
+
+// The keys' letters in capitals: ASCII and the Latin-1 small letters (ñ and the accented ones).
+std::string Upper(const std::string& text) {
+    std::string upper = text;
+    for (size_t i = 0; i < upper.size(); ++i) {
+        auto c = static_cast<unsigned char>(upper[i]);
+        if (c >= 'a' && c <= 'z') {
+            upper[i] = static_cast<char>(c - 'a' + 'A');
+        } else if (c == 0xC3 && i + 1 < upper.size()) {
+            auto next = static_cast<unsigned char>(upper[i + 1]);
+            if (next >= 0xA0 && next <= 0xBE && next != 0xB7)
+                upper[i + 1] = static_cast<char>(next - 0x20);
+            ++i;
+        }
+    }
+    return upper;
 }
 
 }  // namespace
@@ -54,6 +73,7 @@ bool VirtualKeyBoard::IsShown() const {
 
 void VirtualKeyBoard::ShowKeyBoard() {
     if (auto* field = SelectedField()) InputFieldSelected = field;
+    if (InputFieldSelected) InputFieldSelected->shouldHideMobileInput = true;
     if (InputFieldDisplay && InputFieldSelected) {
         InputFieldDisplay->contentType = InputFieldSelected->contentType;
         InputFieldDisplay->SetText(InputFieldSelected->text());
@@ -63,19 +83,44 @@ void VirtualKeyBoard::ShowKeyBoard() {
 }
 
 void VirtualKeyBoard::HideKeyBoard() {
+    SetInputFieldSelected();
     transform()->localScale = {0, 0, 0};
     if (BackgroundPanel) BackgroundPanel->SetActive(false);
     isShowing = false;
 }
 
-void VirtualKeyBoard::SetText(const std::string& text) {
-    if (InputFieldSelected) InputFieldSelected->SetText(text);
-    if (InputFieldDisplay) InputFieldDisplay->SetText(text);
+// What was typed goes to the edited field as the end of its edit, so its
+// listeners (the macro recorder among them) take the text from there.
+void VirtualKeyBoard::SetInputFieldSelected() {
+    if (!InputFieldSelected) return;
+    InputFieldSelected->shouldHideMobileInput = false;
+    std::string text = InputFieldDisplay ? InputFieldDisplay->text() : InputFieldSelected->text();
+    InputFieldSelected->SetText(text);
+    InputFieldSelected->onEndEdit.Invoke(InputFieldSelected->text());
+}
+
+const std::string& VirtualKeyBoard::Typed() const {
+    static const std::string none;
+    if (InputFieldDisplay) return InputFieldDisplay->text();
+    return InputFieldSelected ? InputFieldSelected->text() : none;
+}
+
+void VirtualKeyBoard::SetTyped(const std::string& text) {
+    if (InputFieldDisplay)
+        InputFieldDisplay->SetText(text);
+    else if (InputFieldSelected)
+        InputFieldSelected->SetText(text);
 }
 
 void VirtualKeyBoard::AddCharToInput(const std::string& character) {
-    if (!InputFieldSelected) return;
-    SetText(InputFieldSelected->text() + character);
+    SetTyped(Typed() + character);
+}
+
+void VirtualKeyBoard::ToogleMayusMinusAllKeys() {
+    // Only the keys shown now change case; hidden layouts keep theirs.
+    for (auto* key : gameObject()->GetComponentsInChildren<KeyboardButtonKey>(false))
+        key->UpdateChar(Minus ? engine::TextCase::ToLowerInvariant(key->Char) : Upper(key->Char));
+    Minus = !Minus;
 }
 
 std::string VirtualKeyBoard::WithoutLastCharacter(const std::string& text) {
@@ -87,8 +132,7 @@ std::string VirtualKeyBoard::WithoutLastCharacter(const std::string& text) {
 }
 
 void VirtualKeyBoard::RemoveChar() {
-    if (!InputFieldSelected) return;
-    SetText(WithoutLastCharacter(InputFieldSelected->text()));
+    SetTyped(WithoutLastCharacter(Typed()));
 }
 
 }  // namespace Quorlin::VarnoxFramework::ReplayInputsSystem

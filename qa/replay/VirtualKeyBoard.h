@@ -34,7 +34,9 @@ class VirtualKeyBoard : public engine::Component {
     void AddCharToInput(const std::string& character);
     // Removes the last whole character (one UTF-8 code point).
     void RemoveChar();
-    void ToogleMayusMinusAllKeys() { Minus = !Minus; }
+    void ToogleMayusMinusAllKeys();
+    // The edited field takes the typed text and ends its edit.
+    void SetInputFieldSelected();
     bool IsShown() const;
 
     static std::string WithoutLastCharacter(const std::string& text);
@@ -44,7 +46,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    void SetText(const std::string& text);
+    // The keyboard's display line; the edited field itself when it has none.
+    const std::string& Typed() const;
+    void SetTyped(const std::string& text);
 };
 
 }  // namespace Quorlin::VarnoxFramework::ReplayInputsSystem

@@ -14,6 +14,7 @@
 #include "qa/cheats/CheatsManager.h"
 #include "qa/replay/MacroText.h"
 #include "qa/replay/SaveReplayInputs.h"
+#include "qa/replay/VirtualKeyBoard.h"
 
 namespace Quorlin::VarnoxFramework::ReplayInputsSystem {
 
@@ -118,6 +119,9 @@ void WriteReplayInputs::WatchSelectedField() {
     auto* events = engine::ui::EventSystem::current();
     engine::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
     auto* field = selected ? selected->GetComponent<engine::ui::InputField>() : nullptr;
+    // A tap on the on-screen keyboard's keys edits the field the keyboard holds.
+    auto* keyboard = VirtualKeyBoard::Instance();
+    if (!field && keyboard && keyboard->IsShown()) field = keyboard->InputFieldSelected.get();
     if (!field || field == watchedField_.get()) return;
     if (watchedField_) watchedField_->onEndEdit.RemoveListener(fieldListener_);
     watchedField_ = field;

@@ -249,29 +249,61 @@ TEST_F(QaMacroJourney, AStaleWaitStartsNoSecondChain) {
 namespace tofflins::test {
 namespace {
 
-class QaKeyboardJourney : public BootFixture {};
+// Keys are tapped by a real finger, so the recorder sees the taps as a tester's.
+class QaKeyboardJourney : public BootFixture {
+protected:
+    void Press(const char* key) {
+        engine::Vector2 p = ScreenCenterOf(engine::GameObject::Find(key));
+        engine::Input::PressTouch(0, p);
+        StepFrames(2);
+        engine::Input::ReleaseTouch(0, p);
+        StepFrames(2);
+    }
+};
 
-TEST_F(QaKeyboardJourney, TheOnScreenKeyboardShowsAndEditsTheSelectedField) {
+TEST_F(QaKeyboardJourney, TheOnScreenKeyboardEditsItsLineAndHidingEndsTheFieldsEdit) {
     ReturningPlayer(3);
     Open();
     ASSERT_TRUE(StepUntil(BootDone, 10));
     auto* keyboard = VirtualKeyBoard::Instance();
+    auto* recorder = WriteReplayInputs::Instance();
     ASSERT_NE(keyboard, nullptr);
+    ASSERT_NE(recorder, nullptr);
     EXPECT_FALSE(keyboard->IsShown());
+    recorder->StartRecording();
+    StepSeconds(1.1);
     auto* field = engine::GameObject::Create("Edited")->AddComponent<engine::ui::InputField>();
     field->SetText("a\xC3\xB1");
+    std::vector<std::string> ended;
+    field->onEndEdit.AddListener([&](const std::string& text) { ended.push_back(text); });
     keyboard->InputFieldSelected = field;
     keyboard->ShowKeyBoard();
     StepFrames(2);
     EXPECT_TRUE(keyboard->IsShown());
-    TapObject(app(), engine::GameObject::Find("KeyBackspace"));
-    EXPECT_EQ(field->text(), "a");
-    TapObject(app(), engine::GameObject::Find("KeyShift"));
-    TapObject(app(), engine::GameObject::Find("Keyq"));
-    TapObject(app(), engine::GameObject::Find("KeySpace"));
-    EXPECT_EQ(field->text(), "aQ ");
-    TapObject(app(), engine::GameObject::Find("KeyHide"));
+    auto label = [](const char* key) {
+        return engine::GameObject::Find(key)->GetComponentInChildren<engine::ui::Text>()->text;
+    };
+    // Typing edits the keyboard's own line; the field keeps its text until the keyboard hides.
+    Press("KeyBackspace");
+    EXPECT_EQ(keyboard->InputFieldDisplay->text(), "a");
+    EXPECT_EQ(field->text(), "a\xC3\xB1");
+    Press("KeyShift");
+    EXPECT_EQ(label("Keyq"), "Q");
+    Press("Keyq");
+    Press("KeyShift");
+    EXPECT_EQ(label("Keyq"), "q");
+    Press("Keyw");
+    Press("KeySpace");
+    EXPECT_EQ(keyboard->InputFieldDisplay->text(), "aQw ");
+    Press("KeyHide");
     EXPECT_FALSE(keyboard->IsShown());
+    EXPECT_EQ(field->text(), "aQw ");
+    ASSERT_FALSE(ended.empty());
+    EXPECT_EQ(ended.back(), "aQw ");
+    EXPECT_NE(SaveReplayInputs::Instance()->GetReplayAsString().find("Field aQw \n"),
+              std::string::npos)
+        << SaveReplayInputs::Instance()->GetReplayAsString();
+    recorder->StopRecording();
 }
 
 }  // namespace
