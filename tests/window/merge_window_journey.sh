@@ -53,5 +53,6 @@ def green_pixels(path):
     return count
 before, after = green_pixels(sys.argv[1]), green_pixels(sys.argv[2])
 print("green pixels before", before, "after", after)
-sys.exit(0 if before == 0 and after > 50 else 1)
+# A few edge pixels of the drawn slot beds pass the test; the patch is hundreds.
+sys.exit(0 if before < 20 and after > 50 else 1)
 PY
