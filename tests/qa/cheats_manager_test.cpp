@@ -67,7 +67,7 @@ protected:
         size_t before = qa.Requests().size();
         VarnoxframeworkCheats::RunCheat(code, parameters);
         ASSERT_TRUE(WaitForRequests(before + 1));
-        StepAWhile(10);
+        ASSERT_TRUE(WaitForReplies());
     }
     engine::GameObject* menuParent = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/net/WebTransfers.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
@@ -54,6 +55,15 @@ protected:
     }
     bool WaitForRequests(size_t count) {
         return StepUntil([&] { return qa.Requests().size() >= count; });
+    }
+    // Steps until no request has been in flight for two frames running: every
+    // reply has come back and been handled, and none led to another.
+    bool WaitForReplies() {
+        int quietFrames = 0;
+        return StepUntil([&] {
+            quietFrames = engine::WebTransfers::ActiveCount() == 0 ? quietFrames + 1 : 0;
+            return quietFrames >= 2;
+        });
     }
     bool Logged(const std::string& text) { return logs().ContainsSubstring(text); }
     bool StepUntilLogged(const std::string& text) {

@@ -53,7 +53,7 @@ protected:
     void SendAndWait(const std::string& code, size_t requests) {
         Send(code);
         ASSERT_TRUE(WaitForRequests(requests));
-        StepAWhile(15);
+        ASSERT_TRUE(WaitForReplies());
     }
     std::string Shown() const { return screen->inputText(); }
     // Past the busy time-out, so the next tap counts.

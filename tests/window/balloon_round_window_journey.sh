@@ -8,7 +8,7 @@ xplay_start --size 540x960
 xplay_boot
 wallet() { xplay_pref CollectionN | python3 "$(dirname "$0")/tools/wallet.py" GoldenCatCoin; }
 hearts_before=$(wallet)
-xplay_click 0.5 0.712            # the dress-up start screen: the bubble game
+xplay_click_name BubbleGameButton  # the dress-up start screen: the bubble game
 sleep 3
 xplay_click 0.62 0.943           # its menu: the balloon game
 sleep 3

@@ -23,7 +23,7 @@ PY
 }
 xplay_grab "$d/first.ppm"
 echo "badge on a first launch: $(badge "$d/first.ppm") pink pixels"
-xplay_click 0.5 0.712            # the bubble game
+xplay_click_name BubbleGameButton  # the bubble game
 sleep 3
 xplay_click 0.5 0.55             # tap to start
 xplay_wait_log "Burbujas objetivo:" 10

@@ -7,7 +7,7 @@ source "$XPLAY_LIB"
 xplay_start --size 540x960
 xplay_boot
 hearts_before=$(xplay_pref CollectionN | python3 "$(dirname "$0")/tools/wallet.py" GoldenCatCoin)
-xplay_click 0.5 0.712            # the dress-up start screen: the bubble game
+xplay_click_name BubbleGameButton  # the dress-up start screen: the bubble game
 sleep 3
 xplay_click 0.5 0.55             # tap to start
 xplay_wait_log "Burbujas objetivo:" 10

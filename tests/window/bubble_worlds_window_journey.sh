@@ -6,7 +6,7 @@ set -u
 source "$XPLAY_LIB"
 xplay_start --size 540x960
 xplay_boot
-xplay_click 0.5 0.712            # the dress-up start screen: the bubble game
+xplay_click_name BubbleGameButton  # the dress-up start screen: the bubble game
 sleep 3
 d=$XPLAY_DATA
 xplay_grab "$d/ready.ppm"        # the first world, never played: ready

@@ -19,7 +19,7 @@ source "$XPLAY_LIB"
 XPLAY_DATA=$(mktemp -d)
 xplay_start --size 540x960
 xplay_boot
-xplay_click 0.5 0.042        # the shop button: the day's offer is drawn and stored
+xplay_click_name ShopButton  # the shop button: the day's offer is drawn and stored
 sleep 1
 xplay_click 0.907 0.104
 sleep 1
@@ -54,7 +54,7 @@ PY
 
 xplay_start --size 540x960
 sleep 6
-xplay_click 0.5 0.38
+xplay_click_name btnNuevoPersonaje
 sleep 1.5
 xplay_click 0.946 0.746
 sleep 1

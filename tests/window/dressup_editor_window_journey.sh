@@ -17,7 +17,7 @@ set -u
 source "$XPLAY_LIB"
 xplay_start --size 540x960
 xplay_boot
-xplay_click 0.5 0.38
+xplay_click_name btnNuevoPersonaje
 sleep 1.5
 before=$XPLAY_DATA/before.ppm
 xplay_grab "$before"

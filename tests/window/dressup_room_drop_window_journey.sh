@@ -15,7 +15,7 @@ source "$XPLAY_LIB"
 xplay_start --size 540x960
 xplay_boot
 
-xplay_click 0.5 0.38
+xplay_click_name btnNuevoPersonaje
 sleep 1
 xplay_click 0.898 0.203
 sleep 0.5

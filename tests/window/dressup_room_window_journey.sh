@@ -17,7 +17,7 @@ xplay_start --size 540x960
 xplay_boot
 
 make_character() {
-  xplay_click 0.5 0.38
+  xplay_click_name btnNuevoPersonaje
   sleep 1
   xplay_click 0.898 0.203
   sleep 0.5

@@ -9,7 +9,7 @@ set -u
 source "$XPLAY_LIB"
 xplay_start --size 540x960
 xplay_boot
-xplay_click 0.5 0.807                    # the dress-up start screen's Merge button
+xplay_click_name MergeGameButton  # the dress-up start screen's Merge button
 xplay_wait_log "No hay datos guardados para cargar" 10  # the merge scene started, its board empty
 sleep 1.5
 # Each tap on a filling refill adds a second; a tap on a full one brings a cat.

@@ -8,7 +8,7 @@ source "$XPLAY_LIB"
 source "$(dirname "$0")/placeholder_check.sh"
 xplay_start --size 540x960
 xplay_boot
-xplay_click 0.5 0.807                    # the dress-up start screen's Merge button
+xplay_click_name MergeGameButton  # the dress-up start screen's Merge button
 xplay_wait_log "No hay datos guardados para cargar" 10
 sleep 2
 placeholder_shot board

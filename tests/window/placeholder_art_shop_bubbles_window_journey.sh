@@ -11,7 +11,7 @@ xplay_start --size 540x960
 xplay_boot
 sleep 1
 placeholder_shot start
-xplay_click 0.5 0.042                    # the shop button between the balances
+xplay_click_name ShopButton  # the shop button between the balances
 sleep 1
 xplay_click 0.5 0.2604                   # the clothing tab's surprise item
 sleep 1
@@ -31,7 +31,7 @@ XPLAY_DATA=
 
 xplay_start --size 540x960
 xplay_boot
-xplay_click 0.5 0.712                    # the dress-up start screen: the bubble game
+xplay_click_name BubbleGameButton  # the dress-up start screen: the bubble game
 sleep 3
 placeholder_shot bubbles_ready
 xplay_click 0.5 0.55                     # tap to start

@@ -18,7 +18,7 @@ shot() {  # NAME: a screenshot kept when QA_REDEEM_SHOTS names a folder
 xplay_start --size 540x960
 xplay_boot
 [ "$(xplay_pref PlayerAge)" = 25 ] || { echo "the boot did not store the age 25"; xplay_stop; exit 1; }
-xplay_click 0.5 0.807              # the dress-up start screen's Merge button
+xplay_click_name MergeGameButton  # the dress-up start screen's Merge button
 xplay_wait_log "No hay datos guardados para cargar" 10
 sleep 1.5
 xplay_click 0.9167 0.8333          # the bottom bar's "..." menu button

@@ -11,7 +11,7 @@ open_settings() {  # LOCALE: a first launch on a phone in that language, to the 
   XPLAY_DATA=$(mktemp -d)
   LANG=$1 LC_ALL=$1 xplay_start --size 540x960
   xplay_boot
-  xplay_click 0.5 0.807                    # the dress-up start screen's Merge button
+  xplay_click_name MergeGameButton  # the dress-up start screen's Merge button
   xplay_wait_log "No hay datos guardados para cargar" 10
   sleep 1.5
   xplay_click 0.9167 0.8333                # the bottom bar's "..." menu

@@ -10,7 +10,7 @@ before=$XPLAY_DATA/before.ppm
 after=$XPLAY_DATA/after.ppm
 sleep 1
 xplay_grab "$before"
-xplay_click 0.5 0.042        # the shop button
+xplay_click_name ShopButton  # the shop button
 sleep 1
 xplay_click 0.207 0.364      # the first item of the clothing list
 xplay_wait_log "Trying to buy: " 10 || { xplay_stop; echo "no purchase was tried"; exit 1; }

@@ -50,8 +50,8 @@ xplay_start() {
     "$TOFFLINS_BIN" --data-dir "$XPLAY_DATA" "$@" >"$XPLAY_DATA/game-out.txt" 2>&1 &
   XPLAY_GAME=$!
   XPLAY_WIN=
-  # Up to 30 s: on a loaded machine (the whole suite in parallel) a start can be slow.
-  for i in $(seq 1 300); do
+  # Up to 60 s: on a loaded machine (the whole suite in parallel) a start can be slow.
+  for i in $(seq 1 600); do
     XPLAY_WIN=$(xdotool search --onlyvisible --pid "$XPLAY_GAME" 2>/dev/null | tail -n 1)
     [ -n "$XPLAY_WIN" ] && break
     sleep 0.1
