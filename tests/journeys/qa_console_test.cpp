@@ -371,10 +371,11 @@ TEST_F(QaConsoleJourney, SnapshotRowsShowTheirKindAndOrigin) {
 
     // The downloaded snapshot is important: four of five are counted.
     EXPECT_EQ(Snaps()->totalSnapshots->text, "Snapshots: 4");
+    const std::string original = rows[1]->snapShot->file;  // taking one rebuilds the rows
     TakeSnapshot();
     EXPECT_EQ(Snaps()->totalSnapshots->text, "Snapshots: 5");
     EXPECT_FALSE(Find("RestorePresent"));
-    engine::PlayerPrefs::SetString("SnapShotOriginal", rows[1]->snapShot->file);
+    engine::PlayerPrefs::SetString("SnapShotOriginal", original);
     EXPECT_FALSE(Find("RestorePresent"));  // read when the tab shows
     ShowTab(0);
     ShowTab(3);
