@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_app.h"
 #include "content/ContentRegistry.h"
 #include "content/scenes/Scenes.h"
 #include "data/smallvalues/ManejadorDatos.h"
@@ -41,34 +42,17 @@ constexpr double kFastForward = 0.1;
 constexpr int kEmptyScene = 90;
 constexpr int kWindowWidth = 540, kWindowHeight = 960;
 
-// An app on a data folder of its own, quiet, with no network to wait for.
-class BenchApp {
+// A benchmark's app with an empty scene for the floor, its errors on the
+// terminal, and no network to wait for.
+class BootApp : public BenchApp {
 public:
-    explicit BenchApp(const char* name) {
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("tofflins-bench-" + std::string(name) + "-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dataDir_);
+    explicit BootApp(const char* name) : BenchApp(name) {
+        engine::Log::SetStderrEnabled(true);
         engine::Log::SetStderrLevel(engine::LogLevel::Error);
-        engine::ApplicationOptions options;
-        options.dataDir = dataDir_;
-        options.wallClock = std::make_shared<engine::ManualWallClock>();
-        options.logToFile = false;
-        app_ = std::make_unique<engine::Application>(options);
-        content::RegisterContent();
         engine::SceneManager::Register(kEmptyScene, "Empty", [](engine::Scene&) {});
         engine::Settings::Override("crossPromo.scheme", "http");
         engine::Settings::Override("crossPromo.host", "127.0.0.1:9");
     }
-    ~BenchApp() {
-        app_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
-    }
-    engine::Application& app() { return *app_; }
-
-private:
-    std::filesystem::path dataDir_;
-    std::unique_ptr<engine::Application> app_;
 };
 
 void ReturningPlayer() {
@@ -90,7 +74,7 @@ void BootToFirstGameFrame(benchmark::State& state, bool drawn) {
     engine::Image screen(kWindowWidth, kWindowHeight);
     for (auto _ : state) {
         state.PauseTiming();
-        auto app = std::make_unique<BenchApp>("boot");
+        auto app = std::make_unique<BootApp>("boot");
         ReturningPlayer();
         state.ResumeTiming();
         engine::SceneManager::LoadSceneNow(content::scenes::kBootScene);
@@ -128,7 +112,7 @@ void BM_BootUntilSplashGone(benchmark::State& state) {
     engine::Image screen(kWindowWidth, kWindowHeight);
     for (auto _ : state) {
         state.PauseTiming();
-        auto app = std::make_unique<BenchApp>("splash");
+        auto app = std::make_unique<BootApp>("splash");
         ReturningPlayer();
         state.ResumeTiming();
         engine::SceneManager::LoadSceneNow(content::scenes::kBootScene);
@@ -153,7 +137,7 @@ void BM_EmptyAppSameFrames(benchmark::State& state) {
     const long frames = state.range(0);
     for (auto _ : state) {
         state.PauseTiming();
-        auto app = std::make_unique<BenchApp>("empty");
+        auto app = std::make_unique<BootApp>("empty");
         state.ResumeTiming();
         engine::SceneManager::LoadSceneNow(kEmptyScene);
         for (long i = 0; i < frames; ++i) app->app().Step(kFastForward);
@@ -170,7 +154,7 @@ BENCHMARK(BM_EmptyAppSameFrames)
     ->Iterations(30);
 
 void IdleFrames(benchmark::State& state, int scene) {
-    BenchApp app("idle");
+    BootApp app("idle");
     ReturningPlayer();
     engine::SceneManager::LoadSceneNow(scene);
     app.app().StepSeconds(2);

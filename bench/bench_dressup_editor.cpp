@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_app.h"
 #include "content/ContentRegistry.h"
 #include "content/scenes/Scenes.h"
 #include "dressup/editor/ControlJuego.h"
@@ -33,30 +34,15 @@ constexpr double kFloorMs = 1000.0 / 60.0 / 10.0;
 class EditorScene {
 public:
     EditorScene() {
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("tofflins-bench-dressup-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dataDir_);
-        engine::Log::SetStderrEnabled(false);
-        engine::ApplicationOptions options;
-        options.dataDir = dataDir_;
-        options.wallClock = std::make_shared<engine::ManualWallClock>();
-        options.logToFile = false;
-        app_ = std::make_unique<engine::Application>(options);
-        content::RegisterContent();
         engine::SceneManager::LoadSceneNow(content::scenes::kDressUpScene);
-        app_->StepSeconds(3, 1.0 / 60.0);
+        bench_.app().StepSeconds(3, 1.0 / 60.0);
         editor_ = ControlJuego::cj();
         // The first choice of a category loads its pictures; the figures are the choices after.
         Choose("sueter");
         Choose("gorro");
-        app_->StepFrames(1);
+        bench_.app().StepFrames(1);
     }
-    ~EditorScene() {
-        app_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
-    }
-    engine::Application& app() { return *app_; }
+    engine::Application& app() { return bench_.app(); }
     ControlJuego& editor() { return *editor_; }
 
     // Chooses a category as a tap on its button would (that button selected).
@@ -74,8 +60,7 @@ private:
         if (auto* events = engine::ui::EventSystem::current())
             events->SetSelectedGameObject(engine::GameObject::Find(name));
     }
-    std::filesystem::path dataDir_;
-    std::unique_ptr<engine::Application> app_;
+    BenchApp bench_{"dressup"};
     ControlJuego* editor_ = nullptr;
 };
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_app.h"
 #include "content/ContentRegistry.h"
 #include "content/scenes/Scenes.h"
 #include "data/smallvalues/ManejadorDatos.h"
@@ -67,16 +68,6 @@ void Report(benchmark::State& state, const engine::render::DrawList& list) {
 class Editor {
 public:
     Editor() {
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("tofflins-bench-redraw-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dataDir_);
-        engine::Log::SetStderrEnabled(false);
-        engine::ApplicationOptions options;
-        options.dataDir = dataDir_;
-        options.wallClock = std::make_shared<engine::ManualWallClock>();
-        options.logToFile = false;
-        app_ = std::make_unique<engine::Application>(options);
-        content::RegisterContent();
         // A returning player with the tutorial off, so the editor is what shows.
         engine::Settings::Override("tutorial.enabled", "false");
         engine::PlayerPrefs::SetInt(CCPA::kHasShownGDPR, 1);
@@ -84,24 +75,18 @@ public:
         engine::PlayerPrefs::SetInt(SplashScreenController::kMySessions, 2);
         ManejadorDatos::Instance().SetAge();
         engine::SceneManager::LoadSceneNow(content::scenes::kDressUpScene);
-        app_->StepSeconds(2, 1.0 / 60.0);
+        bench_.app().StepSeconds(2, 1.0 / 60.0);
         if (auto* nuevo = engine::GameObject::Find("btnNuevoPersonaje"))
             if (auto* button = nuevo->GetComponent<engine::ui::Button>()) button->Press();
-        app_->StepSeconds(2, 1.0 / 60.0);
+        bench_.app().StepSeconds(2, 1.0 / 60.0);
         if (auto* events = engine::ui::EventSystem::current())
             events->SetSelectedGameObject(engine::GameObject::Find("Btnalas"));
         if (ControlJuego* editor = ControlJuego::cj()) editor->ConstruirPanelCategoria("alas");
-        app_->StepSeconds(1, 1.0 / 60.0);
-    }
-    ~Editor() {
-        app_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
+        bench_.app().StepSeconds(1, 1.0 / 60.0);
     }
 
 private:
-    std::filesystem::path dataDir_;
-    std::unique_ptr<engine::Application> app_;
+    BenchApp bench_{"redraw"};
 };
 
 void BM_EditorFullRedraw(benchmark::State& state) {

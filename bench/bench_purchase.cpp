@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_app.h"
 #include "content/ContentRegistry.h"
 #include "content/scenes/Scenes.h"
 #include "data/DatabaseManager.h"
@@ -39,25 +40,10 @@ using Quorlin::VarnoxFramework::SaveManager;
 class ShopScene {
 public:
     ShopScene() {
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("tofflins-bench-purchase-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dataDir_);
-        engine::Log::SetStderrEnabled(false);
-        engine::ApplicationOptions options;
-        options.dataDir = dataDir_;
-        options.wallClock = std::make_shared<engine::ManualWallClock>();
-        options.logToFile = false;
-        app_ = std::make_unique<engine::Application>(options);
-        content::RegisterContent();
         engine::SceneManager::LoadSceneNow(content::scenes::kDressUpScene);
-        app_->StepSeconds(3, 1.0 / 60.0);
+        bench_.app().StepSeconds(3, 1.0 / 60.0);
         shop_ = StoreManager::Instance();
         shop_->AbrirPanelStoreClothing();
-    }
-    ~ShopScene() {
-        app_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
     }
 
     StoreManager& shop() { return *shop_; }
@@ -98,8 +84,7 @@ public:
     }
 
 private:
-    std::filesystem::path dataDir_;
-    std::unique_ptr<engine::Application> app_;
+    BenchApp bench_{"purchase"};
     StoreManager* shop_ = nullptr;
 };
 

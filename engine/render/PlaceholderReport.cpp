@@ -27,13 +27,6 @@ Told& TheTold() {
     return told;
 }
 
-std::string PathOf(const GameObject* object) {
-    std::string path = object->name;
-    for (Transform* t = object->transform()->parent(); t; t = t->parent())
-        path = t->gameObject()->name + "/" + path;
-    return path;
-}
-
 void TellOnce(const std::string& line) {
     Told& told = TheTold();
     {
@@ -48,7 +41,7 @@ void TellOnce(const std::string& line) {
 
 void PlaceholderReport::NameCard(const ui::Graphic& graphic, const std::string& spriteName) {
     const GameObject* object = graphic.gameObject();
-    TellOnce(std::string(kNameCardLog) + spriteName + " on " + (object ? PathOf(object) : "?"));
+    TellOnce(std::string(kNameCardLog) + spriteName + " on " + (object ? object->Path() : "?"));
 }
 
 bool PlaceholderReport::IsFlatSquare(const ui::Image& image) {
@@ -70,7 +63,7 @@ void PlaceholderReport::FlatFill(const ui::Image& image) {
         if (told.looked.size() >= kMaxRemembered) told.looked.clear();
         if (!told.looked.insert(&image).second) return;
     }
-    if (IsFlatSquare(image)) TellOnce(std::string(kFlatSquareLog) + PathOf(image.gameObject()));
+    if (IsFlatSquare(image)) TellOnce(std::string(kFlatSquareLog) + image.gameObject()->Path());
 }
 
 void PlaceholderReport::Reset() {

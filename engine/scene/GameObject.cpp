@@ -81,6 +81,13 @@ void GameObject::SetRootSiblingIndex(int index) {
     roots.insert(roots.begin() + index, this);
 }
 
+std::string GameObject::Path() const {
+    std::string path = name;
+    for (const Transform* t = transform()->parent(); t; t = t->parent())
+        path = t->gameObject()->name + "/" + path;
+    return path;
+}
+
 GameObject* GameObject::Find(std::string_view name) {
     World* w = World::Current();
     if (!w) return nullptr;

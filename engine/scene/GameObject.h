@@ -73,6 +73,9 @@ public:
     bool IsDestroyed() const { return !life_->alive; }
     std::uint64_t sequence() const { return sequence_; }
 
+    // Its name and its parents', from the root, "/" between them (the path Find takes).
+    std::string Path() const;
+
     // Finds an active object by name, or by path "Parent/Child" from a root.
     static GameObject* Find(std::string_view name);
     static GameObject* FindWithTag(std::string_view tag);

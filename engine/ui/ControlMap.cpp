@@ -27,20 +27,14 @@ bool TakesTouches(const GameObject& object) {
     return false;
 }
 
-std::string PathOf(const GameObject& object) {
-    std::string path = object.name;
-    for (Transform* t = object.transform()->parent(); t; t = t->parent())
-        path = t->gameObject()->name + "/" + path;
-    return path;
-}
-
 // True when a tap at `point` reaches `object`: the topmost thing hit there is
 // the object or lies inside it (nothing covers it, no fade blocks it).
-bool TopmostAt(const GameObject& object, Vector2 point) {
-    std::vector<RaycastResult> hits = GraphicRaycaster::RaycastAll(point);
-    if (hits.empty() || !hits.front().gameObject) return false;
-    for (const Transform* t = hits.front().gameObject->transform(); t; t = t->parent())
-        if (t->gameObject() == &object) return true;
+bool Reaches(const GameObject& object, Vector2 point) {
+    for (GameObject* hit = ControlMap::TopmostAt(point); hit;) {
+        if (hit == &object) return true;
+        Transform* parent = hit->transform()->parent();
+        hit = parent ? parent->gameObject() : nullptr;
+    }
     return false;
 }
 
@@ -50,6 +44,11 @@ std::string ControlMap::ActiveSceneName() {
     World* world = World::Current();
     Scene* scene = world ? world->activeScene() : nullptr;
     return scene ? scene->name() : "";
+}
+
+GameObject* ControlMap::TopmostAt(Vector2 screen) {
+    std::vector<RaycastResult> hits = GraphicRaycaster::RaycastAll(screen);
+    return hits.empty() ? nullptr : hits.front().gameObject.get();
 }
 
 Vector2 ControlMap::ScreenCentreOf(const GameObject* object) {
@@ -74,7 +73,7 @@ std::vector<ShownControl> ControlMap::Collect() {
     for (GameObject* object : world->AllObjects(false)) {
         if (!object->GetComponent<RectTransform>() || !TakesTouches(*object)) continue;
         Vector2 centre = ScreenCentreOf(object);
-        if (TopmostAt(*object, centre)) shown.push_back({PathOf(*object), centre});
+        if (Reaches(*object, centre)) shown.push_back({object->Path(), centre});
     }
     return shown;
 }

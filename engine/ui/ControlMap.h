@@ -26,6 +26,8 @@ public:
     // The active scene's name, and every shown control in creation order (as last laid out).
     static std::string ActiveSceneName();
     static std::vector<ShownControl> Collect();
+    // The object whose graphic takes a touch at `screen`; none when nothing does.
+    static GameObject* TopmostAt(Vector2 screen);
     // The screen point of an object's rectangle centre (through its canvas' camera).
     static Vector2 ScreenCentreOf(const GameObject* object);
 };

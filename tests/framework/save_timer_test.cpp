@@ -1,12 +1,9 @@
 // When the store reaches the preferences: 3 s after the last write, and never
 // later than 10 s after the first write not yet stored.
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "framework/core/Varnox.h"
 #include "tests/framework/save_fixture.h"
+#include "tests/support/FullDisk.h"
 
 namespace tofflins::test {
 namespace {
@@ -76,31 +73,6 @@ TEST_F(SaveTimerTest, CeilingStartsAgainAfterEverySave) {
     StepSeconds(0.2);  // 13.2 s: 10.1 s after the first write of the new run
     EXPECT_NE(Stored().find("\"14\""), std::string::npos);
 }
-
-// A full disk for as long as it lives: no file of the process can grow
-// (writes past the limit fail with EFBIG instead of raising SIGXFSZ).
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit none = saved_;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { End(); }
-    void End() {
-        if (ended_) return;
-        ended_ = true;
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = SIG_DFL;
-    bool ended_ = false;
-};
 
 TEST_F(SaveTimerTest, AFailedWriteStaysDirtyAndIsTriedAgainWithABackOff) {
     WriteLives(4);

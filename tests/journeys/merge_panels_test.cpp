@@ -12,7 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/ControlMap.h"
 #include "engine/ui/RectTransform.h"
 #include "games/merge/MergeUIManager.h"
 #include "tests/journeys/merge_fixture.h"
@@ -20,15 +20,8 @@
 namespace tofflins::test {
 namespace {
 
-// The object whose graphic takes a touch at `screen`.
 engine::GameObject* TopmostAt(engine::Vector2 screen) {
-    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
-    if (!events) return nullptr;
-    engine::ui::PointerEventData data;
-    data.position = screen;
-    std::vector<engine::ui::RaycastResult> hits;
-    events->RaycastAll(data, hits);
-    return hits.empty() ? nullptr : hits.front().gameObject.get();
+    return engine::ui::ControlMap::TopmostAt(screen);
 }
 
 // The object's rect lies within its parent's: nothing overhangs the window it belongs to.

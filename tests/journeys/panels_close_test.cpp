@@ -13,7 +13,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/ControlMap.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/journeys/boot_fixture.h"
 
@@ -21,21 +21,11 @@ namespace tofflins::test {
 namespace {
 
 engine::GameObject* TopmostAt(engine::Vector2 screen) {
-    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
-    if (!events) return nullptr;
-    engine::ui::PointerEventData data;
-    data.position = screen;
-    std::vector<engine::ui::RaycastResult> hits;
-    events->RaycastAll(data, hits);
-    return hits.empty() ? nullptr : hits.front().gameObject.get();
+    return engine::ui::ControlMap::TopmostAt(screen);
 }
 
 std::string PathOf(engine::GameObject* object) {
-    if (!object) return "<nothing>";
-    std::string path;
-    for (engine::Transform* t = object->transform(); t; t = t->parent())
-        path = t->gameObject()->name + (path.empty() ? "" : "/" + path);
-    return path;
+    return object ? object->Path() : "<nothing>";
 }
 
 bool IsClose(const std::string& name) {

@@ -2,27 +2,15 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ControlMap.h"
 
 namespace tofflins::test {
 
 using engine::Vector2;
 
 Vector2 ScreenCenterOf(engine::GameObject* object) {
-    if (!object) return {};
     engine::ui::Canvas::ForceUpdateCanvases();
-    auto* rt = object->GetComponent<engine::ui::RectTransform>();
-    if (!rt) return {};
-    auto c = rt->GetWorldCorners();
-    engine::Vector3 centre = (c[0] + c[2]) / 2;
-    const engine::Camera* camera = nullptr;
-    for (engine::Transform* t = object->transform(); t; t = t->parent())
-        if (auto* canvas = t->gameObject()->GetComponent<engine::ui::Canvas>()) {
-            camera = canvas->eventCamera();
-            break;
-        }
-    return engine::ui::RectTransformUtility::WorldToScreenPoint(camera, centre);
+    return engine::ui::ControlMap::ScreenCentreOf(object);
 }
 
 void TapAt(engine::Application& app, Vector2 screen) {
