@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/app/SceneManager.h"
+#include "engine/core/Random.h"
 #include "engine/settings/Settings.h"
 
 namespace tofflins::test {
@@ -51,6 +52,9 @@ void AppFixture::SetUp() {
     capture_ = std::make_unique<engine::ScopedLogCapture>();
     dataDir_ = std::make_unique<TempDir>();
     wall_ = std::make_shared<engine::ManualWallClock>();
+    // The game's shared random numbers (the shop's offers, the board's drops) start the
+    // same in every run, like the clock: a journey then lays out the same screen each time.
+    engine::Random::SetSeed(20261227);
     StartApp();
 }
 
