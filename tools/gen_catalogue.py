@@ -133,6 +133,15 @@ ITEM_RUNS = [
 
 # Worlds in selection order: (name, unlocked). A world's index is its position
 # and its item total is counted from the catalogue.
+# The "pastelgoth" world pack the game adds to a stored catalogue after the
+# first run (data/catalogue/DatabaseData.cpp): (category, first number, count).
+# Not in the first-run asset; listed here so its items get their pictures.
+TOP_UP_RUNS = [
+    ("aretes", 40, 5), ("calcetines", 42, 10), ("camiseta", 85, 10), ("collar", 71, 10),
+    ("falda", 73, 10), ("gorro", 94, 10), ("ojos", 73, 5), ("pantalon", 41, 5),
+    ("sueter", 95, 10), ("vestido", 77, 10), ("zapatos", 85, 10),
+]
+
 WORLDS = [
     ("cutePastel", True),
     ("flower", False),

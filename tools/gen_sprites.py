@@ -51,7 +51,7 @@ KEPT = {
 
 # Catalogue item numbers per category come from the catalogue generator.
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from gen_catalogue import ITEM_RUNS, WORLDS  # noqa: E402
+from gen_catalogue import ITEM_RUNS, TOP_UP_RUNS, WORLDS  # noqa: E402
 
 WEARABLE = ["cuerpo", "boca", "cejas", "blush", "cabelloFrente", "cabelloAtras", "colitas",
             "ojos", "orejas", "camiseta", "vestido", "falda", "pantalon", "aretes", "lentes",
@@ -87,6 +87,8 @@ def catalogue_counts():
     counts = {}
     for _, _, category, _, last, _, _ in ITEM_RUNS:
         counts[category] = max(counts.get(category, 0), last + 1)
+    for category, first, count in TOP_UP_RUNS:
+        counts[category] = max(counts.get(category, 0), first + count)
     return counts
 
 

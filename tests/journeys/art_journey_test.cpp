@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "data/DatabaseManager.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteSheets.h"
 #include "engine/ui/Image.h"
@@ -77,6 +79,29 @@ TEST_F(ArtJourney, EveryListedSpriteAndEverySheetMemberHasAPicture) {
                       std::to_string(sheet.atLeast - 1))
             << sheet.path;
     }
+}
+
+// Every item the catalogue holds, the world packs added after the first run
+// included, has its picture at its number in its category's sheet: the editor
+// shows an item without one as a flat square.
+TEST_F(ArtJourney, EveryCatalogueItemHasItsPicture) {
+    std::vector<std::string> without;
+    std::map<std::string, std::vector<engine::ui::SpritePtr>> sheets;
+    std::vector<ItemIndividual> items = DatabaseManager::Instance().ObtenerItemsIndividual();
+    ASSERT_GT(items.size(), 1000u);
+    for (const ItemIndividual& item : items) {
+        std::string categoria = TextOrEmpty(item.categoria);
+        std::string nombre = TextOrEmpty(item.nombre);
+        std::string sheet = "Sprites/" + categoria + "/" + categoria + "Compra";
+        auto [at, fresh] = sheets.try_emplace(sheet);
+        if (fresh) at->second = engine::SpriteSheets::LoadAll(sheet);
+        size_t cut = nombre.rfind('_');
+        size_t number = cut == std::string::npos ? 0 : std::stoul(nombre.substr(cut + 1));
+        if (number >= at->second.size() || !HasPicture(at->second[number]))
+            without.push_back(nombre);
+    }
+    EXPECT_TRUE(without.empty()) << without.size() << " items without a picture, first "
+                                 << without.front();
 }
 
 TEST_F(ArtJourney, NoSceneShowsPlaceholderArt) {

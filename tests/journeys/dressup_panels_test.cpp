@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "data/DatabaseManager.h"
+#include "dressup/editor/CategoriasManager.h"
 #include "dressup/editor/ControlJuego.h"
 #include "dressup/editor/ReferenciasGraficasManager.h"
 #include "dressup/editor/TiendaEditor.h"
+#include "engine/render/PlaceholderReport.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
 #include "services/widgets/UIControllerPanelWarning.h"
@@ -61,6 +63,26 @@ protected:
         return warning && warning->_warningText ? warning->_warningText->text : "";
     }
 };
+
+// Every option of every category sits on its slot picture with its item's picture,
+// shop and world items too: nothing in the panel is drawn as a flat square.
+TEST_F(DressUpPanels, EveryCategoryDrawsItsOptionsOnPictures) {
+    int opened = 0;
+    engine::render::Renderer renderer;
+    for (const std::string& categoria : CategoriasManager::Wearable()) {
+        if (!Tap("Btn" + categoria)) continue;
+        ++opened;
+        StepFrames(2);
+        renderer.Render(engine::Screen::width(), engine::Screen::height());
+    }
+    EXPECT_GE(opened, 15);
+    std::vector<std::string> flat;
+    for (const auto& entry : logs().Entries())
+        if (entry.message.find(engine::render::PlaceholderReport::kFlatSquareLog) == 0 &&
+            entry.message.find("ScrollRectOpciones") != std::string::npos)
+            flat.push_back(entry.message);
+    EXPECT_TRUE(flat.empty()) << flat.size() << " flat squares, first " << flat.front();
+}
 
 TEST_F(DressUpPanels, HatsComeInTheirOrderWithTheirBadges) {
     ASSERT_TRUE(Tap("Btngorro"));

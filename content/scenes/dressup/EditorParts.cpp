@@ -147,7 +147,10 @@ void FrameOption(GameObject* boton, const std::string& categoria) {
 GameObject* OptionButton(GameObject* parent, bool purchasable) {
     engine::Scene& scene = *parent->scene();
     GameObject* root = UiParts::Box(scene, "panel", parent, {0, 0}, {150, 150});
-    UiParts::Picture(root, UiParts::kLight);
+    // The slot the item sits on; the pool puts it back on a free item's button when it is
+    // reused, and a shop item keeps it.
+    UiParts::Picture(root, UiParts::kLight)->sprite =
+        UiParts::Sprite("Sprites/botones/btnElementoFondo");
     GameObject* child = UiParts::Fill(scene, "Boton", root);
     UiParts::Button(child, kWhite)->targetGraphic = child->GetComponent<engine::ui::Image>();
     if (purchasable) {
