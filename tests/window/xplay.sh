@@ -40,8 +40,9 @@ xplay_start() {
   Xvfb -displayfd 3 -screen 0 1280x1400x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
   XPLAY_XVFB=$!
   local i
-  for i in $(seq 1 100); do [ -s "$fdfile" ] && break; sleep 0.05; done
+  for i in $(seq 1 600); do [ -s "$fdfile" ] && break; sleep 0.05; done
   XPLAY_DISPLAY=":$(head -n 1 "$fdfile")"; rm -f "$fdfile"
+  [ "$XPLAY_DISPLAY" != ":" ] || xplay_fail "the virtual display did not start in 30 s"
   export DISPLAY=$XPLAY_DISPLAY
   for i in $(seq 1 100); do timeout 2 xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
   # The first-visit tutorial stays off unless the journey plays it (XPLAY_TUTORIAL=true).
@@ -56,7 +57,12 @@ xplay_start() {
     [ -n "$XPLAY_WIN" ] && break
     sleep 0.1
   done
-  [ -n "$XPLAY_WIN" ] || xplay_fail "the game's window did not appear"
+  if [ -z "$XPLAY_WIN" ]; then
+    if kill -0 "$XPLAY_GAME" 2>/dev/null; then echo "xplay: the game runs on $XPLAY_DISPLAY" >&2
+    else echo "xplay: the game ended before its window showed; its last output:" >&2; fi
+    tail -n 5 "$XPLAY_DATA/game-out.txt" >&2
+    xplay_fail "the game's window did not appear"
+  fi
 }
 
 xplay_size() { eval "$(xdotool getwindowgeometry --shell "$XPLAY_WIN" | grep -E '^(WIDTH|HEIGHT)=')"; }
