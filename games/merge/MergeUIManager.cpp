@@ -23,7 +23,7 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 MergeUIManager* MergeUIManager::Current() {
-    return dynamic_cast<MergeUIManager*>(UIManager::instance.get());
+    return dynamic_cast<MergeUIManager*>(UIManager::instance());
 }
 
 void MergeUIManager::Awake() {

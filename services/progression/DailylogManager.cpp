@@ -131,7 +131,7 @@ engine::Routine DailylogManager::Celebrar(engine::Ref<engine::GameObject> sello)
     co_await engine::WaitForSeconds(0.5);
     if (AudioManager* audio = AudioManager::Instance()) audio->surprise();
     engine::GameObject* stamp = sello.get();
-    if (stamp && UIManager::instance) {
+    if (stamp && UIManager::instance()) {
         if (auto* particles = ParticleSystemManager::Instance()) {
             particles->mostrarEstrellaCompra(stamp->transform()->position());
         }
