@@ -21,7 +21,7 @@
 namespace games {
 
 GiftManager* GiftManager::Current() {
-    return dynamic_cast<GiftManager*>(::GiftManager::Instance.get());
+    return dynamic_cast<GiftManager*>(::GiftManager::Instance());
 }
 
 void GiftManager::Awake() {

@@ -3,9 +3,5 @@
 #include "engine/scene/World.h"
 
 void GiftManager::Awake() {
-    if (Instance && Instance.get() != this) {
-        engine::Object::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
+    if (!Registration::Claim(this)) engine::Object::Destroy(gameObject());
 }

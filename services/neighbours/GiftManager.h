@@ -5,7 +5,7 @@
 // scenes without a bubble game have none.
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
+#include "engine/scene/SceneInstance.h"
 
 class GiftManager : public engine::Component {
     ENGINE_COMPONENT("GiftManager")
@@ -13,11 +13,12 @@ public:
     static constexpr int kExperiencePerGift = 50;
 
     // The scene's gift manager; none where the scene has no bubble game.
-    static inline engine::Ref<GiftManager> Instance;
+    static GiftManager* Instance() { return Registration::Get(); }
 
     virtual void AbrirRegaloObtenidoItem() = 0;
 
 protected:
     // The first one registers itself; a later one destroys its own object.
+    using Registration = engine::SceneInstance<GiftManager, engine::Wins::First>;
     void Awake() override;
 };

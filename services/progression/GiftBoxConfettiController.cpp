@@ -30,5 +30,5 @@ void GiftBoxConfettiController::PlayConfeti() {
 }
 
 void GiftBoxConfettiController::abrirRegalo() {
-    if (GiftManager* gifts = GiftManager::Instance.get()) gifts->AbrirRegaloObtenidoItem();
+    if (GiftManager* gifts = GiftManager::Instance()) gifts->AbrirRegaloObtenidoItem();
 }
