@@ -4,21 +4,17 @@
 #include "services/currency/ChestClock.h"
 
 void ChestScript::Awake() {
-    if (Instance && Instance.get() != this) {
-        engine::Object::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
+    if (!Registration::Claim(this)) engine::Object::Destroy(gameObject());
 }
 
 void ChestScript::Start() {
-    if (Instance.get() != this) return;  // a duplicate on its way out
+    if (Registration::Get() != this) return;  // a duplicate on its way out
     lastChestOpen = ChestClock::LoadLastOpening();
     if (!isChestReady()) Freechest = false;
 }
 
 void ChestScript::Update() {
-    if (Freechest || Instance.get() != this) return;
+    if (Freechest || Registration::Get() != this) return;
     float secondsLeft = ChestClock::SecondsLeft(lastChestOpen, msToWait);
     if (secondsLeft < 0) {
         precioReal = 0;

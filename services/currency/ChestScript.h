@@ -7,6 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneInstance.h"
 #include "engine/ui/Text.h"
 
 class ChestScript : public engine::Component {
@@ -15,7 +16,7 @@ public:
     static constexpr int kWaitingPrice = 30;
 
     // The first chest; reads as none once it is destroyed.
-    static inline engine::Ref<ChestScript> Instance;
+    static ChestScript* Instance() { return Registration::Get(); }
 
     float msToWait = 86400000.0f;
     uint64_t lastChestOpen = 0;
@@ -29,6 +30,7 @@ public:
     void clickButton();
 
 protected:
+    using Registration = engine::SceneInstance<ChestScript, engine::Wins::First>;
     void Awake() override;
     void Start() override;
     void Update() override;

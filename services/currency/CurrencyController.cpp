@@ -8,15 +8,11 @@
 #include "services/currency/Wallet.h"
 
 void CurrencyController::Awake() {
-    if (Instance && Instance.get() != this) {
-        engine::Object::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
+    if (!Registration::Claim(this)) engine::Object::Destroy(gameObject());
 }
 
 void CurrencyController::Start() {
-    if (Instance.get() != this) return;  // a duplicate on its way out
+    if (Registration::Get() != this) return;  // a duplicate on its way out
     dineroDelJugador = Wallet::Balance(moneda);
     Mostrar();
 }

@@ -9,12 +9,13 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneInstance.h"
 #include "engine/ui/Text.h"
 
 class CurrencyController : public engine::Component {
     ENGINE_COMPONENT("CurrencyController")
 public:
-    static inline engine::Ref<CurrencyController> Instance;
+    static CurrencyController* Instance() { return Registration::Get(); }
 
     // Set by the scene.
     CoinType moneda = CoinType::StandardCurrency;
@@ -28,6 +29,7 @@ public:
     bool RemoveCurrency(int cantidad);
 
 protected:
+    using Registration = engine::SceneInstance<CurrencyController, engine::Wins::First>;
     void Awake() override;
     void Start() override;
 

@@ -6,15 +6,11 @@
 #include "services/neighbours/AdManager.h"
 
 void DailyGiftManager::Awake() {
-    if (Instance && Instance.get() != this) {
-        engine::Object::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
+    if (!Registration::Claim(this)) engine::Object::Destroy(gameObject());
 }
 
 void DailyGiftManager::Start() {
-    if (Instance.get() != this) return;  // a duplicate on its way out
+    if (Registration::Get() != this) return;  // a duplicate on its way out
     lastChestOpen = ChestClock::LoadLastOpening();
 }
 

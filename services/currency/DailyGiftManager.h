@@ -8,11 +8,12 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneInstance.h"
 
 class DailyGiftManager : public engine::Component {
     ENGINE_COMPONENT("DailyGiftManager")
 public:
-    static inline engine::Ref<DailyGiftManager> Instance;
+    static DailyGiftManager* Instance() { return Registration::Get(); }
 
     float msToWait = 86400000.0f;
     uint64_t lastChestOpen = 0;
@@ -26,6 +27,7 @@ public:
     void TestInterstitial();
 
 protected:
+    using Registration = engine::SceneInstance<DailyGiftManager, engine::Wins::First>;
     void Awake() override;
     void Start() override;
 };

@@ -60,7 +60,7 @@ protected:
             scene.CreateObject("DailyGift")->AddComponent<DailyGiftManager>();
         });
         StepFrames(1);
-        chest_ = ChestScript::Instance.get();
+        chest_ = ChestScript::Instance();
     }
     std::string TimerText() const { return chest_->chestTimer->text; }
 
@@ -74,7 +74,7 @@ TEST_F(ChestTest, AFirstChestIsReadyAndStoresItsZero) {
     EXPECT_EQ(PlayerPrefs::GetString(kChestKey, ""), "0");
     EXPECT_TRUE(chest_->isChestReady());
     EXPECT_TRUE(chest_->Freechest);
-    EXPECT_TRUE(DailyGiftManager::Instance->isChestReady());
+    EXPECT_TRUE(DailyGiftManager::Instance()->isChestReady());
 }
 
 TEST_F(ChestTest, AnOpeningCountsDownTwentyFourHours) {
@@ -104,15 +104,15 @@ TEST_F(ChestTest, AnOpeningCountsDownTwentyFourHours) {
 
 TEST_F(ChestTest, BothTimersShareTheStoredOpening) {
     Build();
-    DailyGiftManager::Instance->ActualizarUltimoCofre();
-    EXPECT_FALSE(DailyGiftManager::Instance->FreeChest);
+    DailyGiftManager::Instance()->ActualizarUltimoCofre();
+    EXPECT_FALSE(DailyGiftManager::Instance()->FreeChest);
     AdvanceDate(TimeSpan::FromHours(1));
     Restart();
     Build();
     EXPECT_FALSE(chest_->isChestReady());
     EXPECT_FALSE(chest_->Freechest);  // not ready on the first frame
     EXPECT_EQ(TimerText(), "23H00m00s");
-    EXPECT_EQ(DailyGiftManager::Instance->TimeLeft(), "23H00m00s");
+    EXPECT_EQ(DailyGiftManager::Instance()->TimeLeft(), "23H00m00s");
 }
 
 TEST_F(ChestTest, AClockSetBackBeforeTheOpeningCountsAsReady) {
@@ -120,7 +120,7 @@ TEST_F(ChestTest, AClockSetBackBeforeTheOpeningCountsAsReady) {
     chest_->clickButton();
     AdvanceDate(TimeSpan::FromHours(-2));
     EXPECT_TRUE(chest_->isChestReady());
-    EXPECT_EQ(DailyGiftManager::Instance->TimeLeft(), "0H00m00s");
+    EXPECT_EQ(DailyGiftManager::Instance()->TimeLeft(), "0H00m00s");
 }
 
 TEST_F(ChestTest, ADamagedOpeningCountsAsReadyAndIsKept) {
@@ -133,7 +133,7 @@ TEST_F(ChestTest, ADamagedOpeningCountsAsReadyAndIsKept) {
 
 TEST_F(ChestTest, TheDailyGiftAsksForAnInterstitialOnlyWithAnAdFacade) {
     Build();
-    DailyGiftManager::Instance->TestInterstitial();  // no facade: nothing, and no error
+    DailyGiftManager::Instance()->TestInterstitial();  // no facade: nothing, and no error
     EXPECT_FALSE(logs().ContainsSubstring("interstitial"));
 
     LoadBuiltScene([](engine::Scene& scene) {
@@ -141,10 +141,10 @@ TEST_F(ChestTest, TheDailyGiftAsksForAnInterstitialOnlyWithAnAdFacade) {
         scene.CreateObject("DailyGift")->AddComponent<DailyGiftManager>();
     });
     StepFrames(1);
-    DailyGiftManager::Instance->TestInterstitial();
+    DailyGiftManager::Instance()->TestInterstitial();
     EXPECT_TRUE(logs().ContainsSubstring("There are no interstitials available"));
     StepSeconds(1.1);  // the dispatcher's first interstitial loads
-    DailyGiftManager::Instance->TestInterstitial();
+    DailyGiftManager::Instance()->TestInterstitial();
     EXPECT_TRUE(logs().ContainsSubstring("trying to show inter"));
     StepSeconds(3.5);
     EXPECT_TRUE(logs().ContainsSubstring("Was interstitial succesfu? True"));

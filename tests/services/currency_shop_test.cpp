@@ -84,7 +84,7 @@ TEST_F(HeartsShopTest, TheRowsShowTheirHeartsAndPrices) {
     EXPECT_EQ(prices_->_txtHeartsAmount[0]->text, "100 " + StoreText(1));
 
     std::string english = StoreText(1);
-    IdiomaController::instance->CambiarIdioma(IdiomaController::ESPAÑOL);
+    IdiomaController::instance()->CambiarIdioma(IdiomaController::ESPAÑOL);
     ASSERT_NE(StoreText(1), english);
     EXPECT_EQ(prices_->_txtHeartsAmount[1]->text, "500 " + StoreText(1));
 }
@@ -151,7 +151,7 @@ protected:
         });
         SetBalance(CoinType::CatCurrency, 1e15);
         StepFrames(1);
-        counter_ = CurrencyController::Instance.get();
+        counter_ = CurrencyController::Instance();
     }
 
     CurrencyController* counter_ = nullptr;
