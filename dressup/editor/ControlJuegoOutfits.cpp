@@ -190,7 +190,7 @@ void ControlJuego::CrearPersonajeEjemplo() {
 void ControlJuego::RestRandomPersonaje(const std::string& tipo) {
     if (btnRename) btnRename->SetActive(false);
     if (inputNombre) inputNombre->gameObject()->SetActive(false);
-    IdiomaController* idioma = IdiomaController::instance.get();
+    IdiomaController* idioma = IdiomaController::instance();
     if (UIManagerDressUp* shell = UIManagerDressUp::Instance(); shell && idioma)
         shell->abrirConfirmar(idioma->idiomaActual.CONFIRMATION_PANEL(0),
                               idioma->idiomaActual.CONFIRMATION_PANEL(1));

@@ -38,12 +38,12 @@ using engine::ui::Image;
 namespace {
 
 std::string Contexto(int index) {
-    IdiomaController* idioma = IdiomaController::instance.get();
+    IdiomaController* idioma = IdiomaController::instance();
     return idioma ? idioma->idiomaActual.CONFIRMATION_PANEL(index) : "";
 }
 
 std::string TextoFoto(int index) {
-    IdiomaController* idioma = IdiomaController::instance.get();
+    IdiomaController* idioma = IdiomaController::instance();
     if (!idioma) return "";
     std::vector<std::string> textos = idioma->idiomaActual.SAVED_PICTURE(index);
     return textos.empty() ? "" : textos.front();

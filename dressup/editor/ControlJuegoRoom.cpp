@@ -279,7 +279,7 @@ void ControlJuego::borrarObjetosDrag() {
 void ControlJuego::borrarEscenaPantalla() {
     if (menuEscena) menuEscena->SetActive(false);
     UIManagerDressUp* shell = UIManagerDressUp::Instance();
-    IdiomaController* idioma = IdiomaController::instance.get();
+    IdiomaController* idioma = IdiomaController::instance();
     if (shell && idioma)
         shell->abrirConfirmar(idioma->idiomaActual.CLEAN_SCENE(0),
                               idioma->idiomaActual.CLEAN_SCENE(1));

@@ -35,7 +35,7 @@ void ZoomPersonaje::Start() {
 
 void ZoomPersonaje::ponerCuerpo(bool cuerpo) {
     auto* refs = ReferenciasGraficasManager::Instance();
-    IdiomaController* idioma = IdiomaController::instance.get();
+    IdiomaController* idioma = IdiomaController::instance();
     if (textoImg && idioma)
         textoImg->text = idioma->idiomaActual.DATOS_DE_LAYOUT_DRESSUP(cuerpo ? FACE : FULLBODY);
     if (imagen && refs) imagen->sprite = cuerpo ? refs->_btnCara : refs->_btnCuerpo;

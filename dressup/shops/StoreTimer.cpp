@@ -26,7 +26,7 @@ std::string TwoDigits(int value) {
 }  // namespace
 
 void StoreTimer::Start() {
-    if (IdiomaController* running = IdiomaController::instance.get()) {
+    if (IdiomaController* running = IdiomaController::instance()) {
         idioma = running;
         timeLeft = IDIOMA::GetTextoTraducido(typeText::MergeGame, kTimeLeftText);
         running->ChangingLanguage.Add(Lifetime(), [this] {

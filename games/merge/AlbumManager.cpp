@@ -24,7 +24,7 @@ void Remove(engine::Component* component) {
 }  // namespace
 
 void AlbumManager::Start() {
-    if (IdiomaController* language = IdiomaController::instance.get())
+    if (IdiomaController* language = IdiomaController::instance())
         language->ChangingLanguage.Add(Lifetime(), [this] { SetListaNombresGato(); });
     SetListaNombresGato();
     colocarGatitosDesbloqueados();

@@ -22,7 +22,7 @@ void SetText(engine::ui::Text* text, const std::string& value) {
 }  // namespace
 
 void PriceCurrencyManager::Start() {
-    if (IdiomaController* controller = IdiomaController::instance.get()) {
+    if (IdiomaController* controller = IdiomaController::instance()) {
         idioma = controller;
         controller->ChangingLanguage.Add(Lifetime(), [this] { ActualizarIdiomaEnPrecios(); });
     }

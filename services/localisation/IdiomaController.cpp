@@ -2,10 +2,7 @@
 
 #include "data/smallvalues/ManejadorDatos.h"
 #include "engine/core/Log.h"
-#include "engine/core/StaticReset.h"
 #include "services/localisation/Localization.h"
-
-engine::Ref<IdiomaController> IdiomaController::instance;
 
 namespace {
 
@@ -25,9 +22,7 @@ std::vector<std::string> AgeGateTexts() {
 }  // namespace
 
 void IdiomaController::Awake() {
-    static const bool registered = engine::RegisterStaticReset([] { instance.reset(); });
-    (void)registered;
-    instance = this;
+    Registration::Claim(this);
     ManejadorDatos::Instance().obtenerIdioma();  // stores the first index on a first start
     idiomaActual = IDIOMA();
     EstablecerIdiomaMain();

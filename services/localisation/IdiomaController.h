@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneInstance.h"
 #include "engine/ui/Dropdown.h"
 #include "services/localisation/IDIOMA.h"
 
@@ -25,7 +26,7 @@ public:
     static constexpr int JAPONES = 6;
 
     // The last controller created; reads as none once it is destroyed.
-    static engine::Ref<IdiomaController> instance;
+    static IdiomaController* instance() { return Registration::Get(); }
 
     IDIOMA idiomaActual;
     engine::Ref<engine::ui::Dropdown> idiomaDropDown;  // may be absent
@@ -53,5 +54,6 @@ public:
     static std::string NombreIdioma(int idioma);
 
 protected:
+    using Registration = engine::SceneInstance<IdiomaController, engine::Wins::Last>;
     void Awake() override;
 };

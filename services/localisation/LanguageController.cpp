@@ -15,7 +15,7 @@ void Fill(const std::vector<engine::Ref<Label>>& labels, const std::vector<std::
 }  // namespace
 
 void LanguageController::Start() {
-    IdiomaController* controller = IdiomaController::instance.get();
+    IdiomaController* controller = IdiomaController::instance();
     if (!controller) {
         engine::Log::Warning("there is not instance of idioma controller");
         return;

@@ -132,7 +132,7 @@ void DailyTasksManager::AddRow(const DailyTask& task, int position) {
 
 // Descriptions follow the list positions, not the task ids.
 std::string DailyTasksManager::Description(int position) const {
-    if (IdiomaController* idioma = IdiomaController::instance.get()) {
+    if (IdiomaController* idioma = IdiomaController::instance()) {
         return idioma->GetStringsDailyTaskDesc(typeDailyTask, position);
     }
     typeText group = typeDailyTask == TypeDailyTask::Merge ? typeText::DailyTaskDescp

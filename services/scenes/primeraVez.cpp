@@ -39,7 +39,7 @@ void primeraVez::Start() {
 
 void primeraVez::SetLanguage() {
     bool spanish = engine::Platform::SystemLanguage() == engine::SystemLanguage::Spanish;
-    IdiomaController* controller = IdiomaController::instance.get();
+    IdiomaController* controller = IdiomaController::instance();
     if (!controller) {
         engine::Log::Warning("there is not instance of idioma controller");
         return;

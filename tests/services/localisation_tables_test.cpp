@@ -166,11 +166,11 @@ TEST_F(LanguageChoiceTest, LabelsWithoutAControllerStayEmptyAndDeadOnesAreSkippe
     engine::Object::Destroy(labels->gameObject());
     engine::Object::Destroy(controller->gameObject());
     StepFrames(1);
-    EXPECT_EQ(IdiomaController::instance.get(), nullptr);
+    EXPECT_EQ(IdiomaController::instance(), nullptr);
 
     IdiomaController* next = Controller();
     next->CambiarIdioma(IdiomaController::JAPONES);
-    EXPECT_EQ(IdiomaController::instance.get(), next);
+    EXPECT_EQ(IdiomaController::instance(), next);
     EXPECT_EQ(next->GetStringsDailyTaskDesc(TypeDailyTask::Merge, 3), "今日ログインする");
 }
 

@@ -73,7 +73,7 @@ TEST_F(AppStartTest, EveryLaunchResetsTheLanguageToSpanishOrEnglishByThePhone) {
         NewLaunch();
         PlayerPrefs::SetInt(CCPA::kPlayerAge, 30);
         Start(c.phone);
-        IdiomaController::instance->CambiarIdioma(IdiomaController::RUSO);  // chosen in settings
+        IdiomaController::instance()->CambiarIdioma(IdiomaController::RUSO);  // chosen in settings
         NewLaunch();
         Start(c.phone);
         EXPECT_EQ(LanguageIndex(), c.index) << c.phone;
@@ -135,7 +135,7 @@ TEST_F(AppStartTest, ReturningToTheSceneInTheSameLaunchChangesNothing) {
     ManejadorDatos::Instance().SetAge();
     Start("Spanish");
     StepSeconds(0.5);
-    IdiomaController::instance->CambiarIdioma(IdiomaController::PORTUGUES);
+    IdiomaController::instance()->CambiarIdioma(IdiomaController::PORTUGUES);
 
     LoadScene(kScene);  // back from another scene
     StepSeconds(0.5);
