@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "tests/support/AppFixture.h"
 #include "tutorial/dialogue/DialogueSystem.h"
@@ -133,7 +134,15 @@ TEST_F(DialogueRunnerTest, SecondDialogueSystemRemovesItself) {
     engine::Ref<GameObject> copy = engine::Prefabs::Instantiate("Tests/Dialogue");
     StepFrames(1);
     EXPECT_FALSE(copy);
-    EXPECT_EQ(DialogueSystem::Instance.get(), system_);
+    EXPECT_EQ(DialogueSystem::Instance(), system_);
+}
+
+TEST_F(DialogueRunnerTest, ADestroyedDialogueSystemReadsAsNoneAndANewOneTakesItsPlace) {
+    engine::Object::Destroy(system_->gameObject());
+    StepFrames(1);
+    EXPECT_EQ(DialogueSystem::Instance(), nullptr);
+    GameObject* next = engine::Prefabs::Instantiate("Tests/Dialogue");
+    EXPECT_EQ(DialogueSystem::Instance(), next->GetComponent<DialogueSystem>());
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ ConversationManager::ConversationManager(TextArchitect* architect) : architect(a
 }
 
 DialogueSystem* ConversationManager::dialogueSystem() const {
-    return DialogueSystem::Instance.get();
+    return DialogueSystem::Instance();
 }
 
 bool ConversationManager::isRunningBlockText() const {

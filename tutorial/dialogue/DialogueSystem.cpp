@@ -5,11 +5,10 @@
 namespace DIALOGUE {
 
 void DialogueSystem::Awake() {
-    if (Instance && Instance.get() != this) {
+    if (!Registration::Claim(this)) {
         engine::Object::Destroy(gameObject());
         return;
     }
-    Instance = this;
     Initialize();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneInstance.h"
 #include "tutorial/dialogue/ConversationManager.h"
 #include "tutorial/dialogue/DialogueContainer.h"
 #include "tutorial/dialogue/DialogueSystemConfigurationSO.h"
@@ -22,7 +23,7 @@ class DialogueSystem : public engine::Component {
     ENGINE_COMPONENT("DIALOGUE.DialogueSystem")
 public:
     // The live instance; a destroyed one reads as none.
-    static inline engine::Ref<DialogueSystem> Instance;
+    static DialogueSystem* Instance() { return Registration::Get(); }
 
     DialogueSystemConfigurationSO _config;
     DialogueContainer dialogueContainer;
@@ -54,6 +55,7 @@ public:
     void Initialize();
 
 protected:
+    using Registration = engine::SceneInstance<DialogueSystem, engine::Wins::First>;
     void Awake() override;
 };
 
