@@ -4,7 +4,7 @@
 #include "games/merge/MergeBoard.h"
 
 void EditSceneManager::Awake() {
-    current = engine::Ref<EditSceneManager>(this);
+    Registration::Claim(this);
     if (espacioManager) espacioManager->colocarEspacios();
     GatoSeleccionado = engine::GameObject::FindWithTag(merge::kSlotTag);
 }

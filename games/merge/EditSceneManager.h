@@ -8,18 +8,21 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneInstance.h"
 
 class EspaciosManager;
 
 class EditSceneManager : public engine::Component {
     ENGINE_COMPONENT("EditSceneManager")
 public:
-    static inline engine::Ref<EditSceneManager> current;
+    // The last one created.
+    static EditSceneManager* current() { return Registration::Get(); }
 
     engine::Ref<EspaciosManager> espacioManager;  // set in the scene
     engine::Ref<engine::GameObject> GatoSeleccionado;
     std::string EsCamaoFondo;
 
 protected:
+    using Registration = engine::SceneInstance<EditSceneManager, engine::Wins::Last>;
     void Awake() override;
 };

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "games/merge/AlbumManager.h"
 #include "games/merge/CatShopManager.h"
+#include "games/merge/EditSceneManager.h"
 #include "games/merge/MergeCat.h"
 #include "games/merge/MergeUIManager.h"
 #include "games/merge/RutinaRellenoNuevoGato.h"
@@ -174,6 +175,24 @@ TEST_F(MergeJourney, LeavingStoresTheBoardAndLastLoginAndComingBackRestoresThem)
 
     OpenMerge();
     EXPECT_EQ(Board(), Levels({-1, -1, -1, -1, 0, -1, -1, 2}));
+}
+
+// The scene's managers go with it: leaving reads them as none, coming back finds the new ones.
+TEST_F(MergeJourney, TheBoardsManagersReadAsNoneOnceTheSceneIsLeft) {
+    FinishTutorial();
+    OpenMerge();
+    EditSceneManager* editor = EditSceneManager::current();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(UIManager::instance(), MergeUIManager::Current());
+    MergeUIManager::Current()->CambiarEscena();
+    StepSeconds(1.5);
+    ASSERT_EQ(engine::World::Current()->activeScene()->name(), "DressUp");
+    EXPECT_EQ(EditSceneManager::current(), nullptr);
+    EXPECT_EQ(UIManager::instance(), nullptr);
+
+    OpenMerge();
+    EXPECT_NE(EditSceneManager::current(), nullptr);
+    EXPECT_NE(UIManager::instance(), nullptr);
 }
 
 TEST_F(MergeJourney, ClosingTheAppStoresTheBoard) {
