@@ -15,6 +15,10 @@ bool Localization::successMatch = false;
 
 namespace {
 
+// The core is a process object (texts are read before any scene and between
+// scenes), so it lives here rather than in a scene's registry. It and its
+// class-wide values belong to one run: the reset is registered when the
+// program loads, so what a run added goes even if it never read the core.
 std::unique_ptr<Localization>& Slot() {
     static std::unique_ptr<Localization> instance;
     return instance;
@@ -26,6 +30,8 @@ void ResetCore() {
     Localization::OnLanguageChanged.Clear();
     Localization::successMatch = false;
 }
+
+[[maybe_unused]] const bool kCoreReset = engine::RegisterStaticReset(&ResetCore);
 
 std::string Trimmed(std::string_view text) {
     size_t begin = text.find_first_not_of(" \t");
@@ -47,8 +53,6 @@ std::vector<std::string> SplitCodes(std::string_view codes) {
 }  // namespace
 
 Localization* Localization::Instance() {
-    static const bool registered = engine::RegisterStaticReset(&ResetCore);
-    (void)registered;
     if (Slot()) return Slot().get();
     auto core = std::make_unique<Localization>();
     if (!LocalizationAssets::LoadSettings(settingsPath, *core)) {

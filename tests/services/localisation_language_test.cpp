@@ -68,6 +68,21 @@ TEST_F(LocalisationLanguageTest, SelectingByCodeTellsItsListeners) {
     EXPECT_EQ(core->GetLanguageDirection(2), Lexiwell::LanguageDirection::RightToLeft);
 }
 
+// The core and its class-wide values belong to one run, whether or not the core was read in it.
+TEST_F(LocalisationLanguageTest, ANewRunDropsTheListenersOfTheLastOne) {
+    int told = 0;
+    Localization::OnLanguageChanged.Add([&] { ++told; });
+    Restart();
+    Localization::OnLanguageChanged.Invoke();
+    EXPECT_EQ(told, 0);
+
+    Localization* core = Localization::Instance();
+    ASSERT_NE(core, nullptr);
+    Restart();
+    EXPECT_NE(Localization::Instance(), nullptr);
+    EXPECT_EQ(Localization::languagesCodes.count("ar"), 1u);
+}
+
 struct StartCase {
     const char* legacyName;  // "currentLanguage", or none
     const char* storedCode;  // "Lexiwell.SelectedLanguage", or none
