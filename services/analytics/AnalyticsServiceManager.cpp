@@ -12,11 +12,15 @@ namespace Quorlin::VarnoxFramework {
 
 namespace {
 
+// A process object, not a component: made at each app start, it gates the
+// events of every scene, so it lives for the run rather than in a scene's
+// registry. A new Application starts with none.
+struct AnalyticsHome {
+    std::shared_ptr<AnalyticsServiceManager> newest;
+};
+
 std::shared_ptr<AnalyticsServiceManager>& Registered() {
-    static std::shared_ptr<AnalyticsServiceManager> registered;
-    static bool reset = engine::RegisterStaticReset([] { Registered().reset(); });
-    (void)reset;
-    return registered;
+    return engine::RunState<AnalyticsHome>().newest;
 }
 
 }  // namespace

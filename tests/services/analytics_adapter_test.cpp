@@ -75,6 +75,7 @@ TEST_F(AnalyticsTest, FirstStartSendsAppStartThenAgeGateSetOnce) {
     EXPECT_TRUE(AnalyticsServiceManager::App().has_value());
 
     Restart();
+    EXPECT_EQ(AnalyticsServiceManager::instance(), nullptr);  // a new run starts with none
     AddAdapter(true);
     StartService();
     EXPECT_EQ(Sent(), Names{"AppStart"});
