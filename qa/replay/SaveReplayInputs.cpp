@@ -2,28 +2,23 @@
 
 #include <stdexcept>
 
-#include "engine/core/StaticReset.h"
+#include "engine/scene/SceneInstance.h"
 #include "qa/replay/WriteReplayInputs.h"
 
 namespace Quorlin::VarnoxFramework::ReplayInputsSystem {
 
 namespace {
 
-engine::Ref<SaveReplayInputs>& Registered() {
-    static engine::Ref<SaveReplayInputs> registered;
-    static const bool reset = engine::RegisterStaticReset([] { registered = {}; });
-    (void)reset;
-    return registered;
-}
+using Registration = engine::SceneInstance<SaveReplayInputs, engine::Wins::First>;
 
 }  // namespace
 
 SaveReplayInputs* SaveReplayInputs::Instance() {
-    return Registered().get();
+    return Registration::Get();
 }
 
 void SaveReplayInputs::Awake() {
-    if (!Registered()) Registered() = engine::Ref<SaveReplayInputs>(this);
+    Registration::Claim(this);
     replayAsString.clear();
 }
 
@@ -34,10 +29,6 @@ void SaveReplayInputs::OnEnable() {
 
 void SaveReplayInputs::OnDisable() {
     WriteReplayInputs::OnWritingInputs().Remove(listener_);
-}
-
-void SaveReplayInputs::OnDestroy() {
-    if (Registered().get() == this) Registered() = {};
 }
 
 std::string SaveReplayInputs::GetCurrentMacro() const {

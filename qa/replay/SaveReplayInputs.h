@@ -24,7 +24,6 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     engine::ListenerId listener_ = 0;
