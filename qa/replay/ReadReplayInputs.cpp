@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/NativeToast.h"
+#include "engine/scene/SceneInstance.h"
 #include "engine/scene/World.h"
 #include "qa/replay/MacroText.h"
 
@@ -15,8 +16,9 @@ namespace Quorlin::VarnoxFramework::ReplayInputsSystem {
 
 namespace {
 
+using Registration = engine::SceneInstance<ReadReplayInputs, engine::Wins::First>;
+
 struct PlayerState {
-    engine::Ref<ReadReplayInputs> instance;
     engine::Event<bool> onReading;
 };
 
@@ -35,10 +37,10 @@ ReadReplayInputs::ReadReplayInputs() : statesWithId_(ActionStates::CreateAll()) 
 ReadReplayInputs::~ReadReplayInputs() = default;
 
 ReadReplayInputs* ReadReplayInputs::Instance() {
-    if (ReadReplayInputs* found = State().instance.get()) return found;
+    if (ReadReplayInputs* found = Registration::Get()) return found;
     if (auto* found = engine::Object::FindObjectOfType<ReadReplayInputs>())
-        State().instance = engine::Ref<ReadReplayInputs>(found);
-    return State().instance.get();
+        Registration::Claim(found);
+    return Registration::Get();
 }
 
 engine::Event<bool>& ReadReplayInputs::OnReading() {
@@ -46,12 +48,11 @@ engine::Event<bool>& ReadReplayInputs::OnReading() {
 }
 
 void ReadReplayInputs::Awake() {
-    if (!State().instance) State().instance = engine::Ref<ReadReplayInputs>(this);
+    Registration::Claim(this);
 }
 
 void ReadReplayInputs::OnDestroy() {
     ++generation_;
-    if (State().instance.get() == this) State().instance = {};
 }
 
 void ReadReplayInputs::StartReadingFile(const std::string& macro) {

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/NativeToast.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneInstance.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/time/NTimeManager.h"
 #include "qa/cheats/CheatsManager.h"
@@ -20,8 +21,9 @@ namespace Quorlin::VarnoxFramework::ReplayInputsSystem {
 
 namespace {
 
+using Registration = engine::SceneInstance<WriteReplayInputs, engine::Wins::First>;
+
 struct RecorderState {
-    engine::Ref<WriteReplayInputs> instance;
     engine::Event<const std::string&> onWriting;
 };
 
@@ -44,7 +46,7 @@ std::string Point(engine::Vector2 p) {
 }  // namespace
 
 WriteReplayInputs* WriteReplayInputs::Instance() {
-    return State().instance.get();
+    return Registration::Get();
 }
 
 engine::Event<const std::string&>& WriteReplayInputs::OnWritingInputs() {
@@ -52,12 +54,11 @@ engine::Event<const std::string&>& WriteReplayInputs::OnWritingInputs() {
 }
 
 void WriteReplayInputs::Awake() {
-    if (!State().instance) State().instance = engine::Ref<WriteReplayInputs>(this);
+    Registration::Claim(this);
 }
 
 void WriteReplayInputs::OnDestroy() {
     if (watchedField_) watchedField_->onEndEdit.RemoveListener(fieldListener_);
-    if (State().instance.get() == this) State().instance = {};
 }
 
 void WriteReplayInputs::StartRecording() {
