@@ -1,8 +1,8 @@
 #include "qa/replay/VirtualKeyBoard.h"
 
-#include "engine/core/StaticReset.h"
 #include "engine/core/TextCase.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneInstance.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "qa/replay/KeyboardButtonKey.h"
@@ -11,12 +11,7 @@ namespace Quorlin::VarnoxFramework::ReplayInputsSystem {
 
 namespace {
 
-engine::Ref<VirtualKeyBoard>& Registered() {
-    static engine::Ref<VirtualKeyBoard> registered;
-    static const bool reset = engine::RegisterStaticReset([] { registered = {}; });
-    (void)reset;
-    return registered;
-}
+using Registration = engine::SceneInstance<VirtualKeyBoard, engine::Wins::First>;
 
 engine::ui::InputField* SelectedField() {
     auto* events = engine::ui::EventSystem::current();
@@ -44,16 +39,12 @@ std::string Upper(const std::string& text) {
 }  // namespace
 
 VirtualKeyBoard* VirtualKeyBoard::Instance() {
-    return Registered().get();
+    return Registration::Get();
 }
 
 void VirtualKeyBoard::Awake() {
-    if (!Registered()) Registered() = engine::Ref<VirtualKeyBoard>(this);
+    Registration::Claim(this);
     transform()->localScale = {0, 0, 0};
-}
-
-void VirtualKeyBoard::OnDestroy() {
-    if (Registered().get() == this) Registered() = {};
 }
 
 void VirtualKeyBoard::SetHeldFieldText(const std::string& text) {

@@ -43,7 +43,6 @@ class VirtualKeyBoard : public engine::Component {
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     // The keyboard's display line; the edited field itself when it has none.
