@@ -3,25 +3,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Screen.h"
-#include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneInstance.h"
 
 namespace VarnoxFramework::Cheats {
 
 namespace {
 
-engine::Ref<PointerInput>& Registered() {
-    static engine::Ref<PointerInput> registered;
-    static const bool reset = engine::RegisterStaticReset([] { registered = {}; });
-    (void)reset;
-    return registered;
-}
+using Registration = engine::SceneInstance<PointerInput, engine::Wins::Last>;
 
 }  // namespace
 
 PointerInput* PointerInput::Instance() {
-    return Registered().get();
+    return Registration::Get();
 }
 
 void PointerInput::SetActive(bool status, bool onlyPointers) {
@@ -46,7 +41,7 @@ std::string PointerInput::FpsText(double fps) {
 
 void PointerInput::Start() {
     gameObject()->SetActive(false);
-    Registered() = engine::Ref<PointerInput>(this);
+    Registration::Claim(this);
     engine::Log::Info("PointerInput: screen height " + std::to_string(engine::Screen::height()));
 }
 
@@ -60,10 +55,6 @@ void PointerInput::Update() {
         dt -= step;
     }
     if (txtFps) txtFps->text = FpsText(fps);
-}
-
-void PointerInput::OnDestroy() {
-    if (Registered().get() == this) Registered() = {};
 }
 
 }  // namespace VarnoxFramework::Cheats

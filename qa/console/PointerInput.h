@@ -29,7 +29,6 @@ class PointerInput : public engine::Component {
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 };
 
 }  // namespace VarnoxFramework::Cheats
