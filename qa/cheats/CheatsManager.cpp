@@ -13,6 +13,7 @@
 #include "engine/platform/NativeToast.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Prefabs.h"
+#include "engine/scene/SceneInstance.h"
 #include "engine/scene/World.h"
 #include "engine/serial/Json.h"
 #include "engine/ui/Button.h"
@@ -44,6 +45,9 @@ CheatsManagerState& QaState() {
 }
 
 namespace {
+
+// The scene's first manager, for scenes without an app root holding one.
+using Registration = engine::SceneInstance<CheatsManager, engine::Wins::First>;
 
 bool HoldsOpenCheatsCode(const CheatsManager::CheatUses& uses) {
     std::string code = QaAppInfo::OpenCheatsCode();
@@ -90,7 +94,7 @@ std::vector<std::string> Placeholders(const std::string& text) {
 
 CheatsManager* CheatsManager::Instance() {
     if (auto* held = dynamic_cast<CheatsManager*>(Varnox::CheatsManager())) return held;
-    return engine::Object::FindObjectOfType<CheatsManager>();
+    return Registration::Get();
 }
 
 void CheatsManager::LoadCheatUses() {
@@ -234,6 +238,10 @@ std::optional<std::vector<std::string>> CheatsManager::CleanParameters(const std
         clean += fields.back();
     }
     return fields;
+}
+
+void CheatsManager::Awake() {
+    Registration::Claim(this);
 }
 
 void CheatsManager::OnDestroy() {

@@ -70,7 +70,7 @@ class CheatsManager : public Quorlin::VarnoxFramework::VarnoxToolManager {
     static void TriggerResultNotification(const std::string& message);
     static bool CheckSubscribeMe(CheatUses& uses);
 
-    // The manager the app root holds, or none.
+    // The manager the app root holds; without a root the scene's first; or none.
     static CheatsManager* Instance();
 
     // Server cheats and the use counter.
@@ -140,6 +140,7 @@ class CheatsManager : public Quorlin::VarnoxFramework::VarnoxToolManager {
     bool snapshotRoutineRunning() const { return snapshotRoutine_ != 0; }
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:
