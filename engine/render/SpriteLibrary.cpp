@@ -1,5 +1,7 @@
 #include "engine/render/SpriteLibrary.h"
 
+#include <simdjson.h>
+
 #include <atomic>
 #include <cctype>
 #include <cstring>
@@ -27,9 +29,8 @@ using Json = nlohmann::ordered_json;
 // them again while someone does, so a scene's pictures go with the scene.
 struct LibraryState {
     bool manifestRead = false;
-    // The listing by path (looked up on every load; the manifest's own object is
-    // searched in order) and the paths in the manifest's order.
-    std::unordered_map<std::string, Json> listed;
+    // Each listing's JSON text by path, and the paths in the manifest's order.
+    std::unordered_map<std::string, std::string> listed;
     std::vector<std::string> order;
     SpriteLibrary::SheetMap sheets;
     std::map<std::string, std::weak_ptr<ui::Sprite>, std::less<>> sprites;
@@ -44,46 +45,136 @@ LibraryState& State() {
     return state;
 }
 
-void ReadSheets(Json& sheets, SpriteLibrary::SheetMap& out) {
-    if (!sheets.is_object()) {
+// The manifest lists thousands of sprites, and a tree of it (an ordered
+// object looks its keys up one by one) cost most of the start-up: it is read
+// with simdjson instead, each sprite's listing kept as its JSON text and
+// parsed when that sprite is first loaded.
+using Field = simdjson::simdjson_result<simdjson::ondemand::field>;
+
+simdjson::error_code ReadSheets(simdjson::ondemand::value sheets, SpriteLibrary::SheetMap& out) {
+    simdjson::ondemand::object object;
+    if (sheets.get_object().get(object)) {
         Log::Error("Sprite manifest: \"sheets\" is not an object; no sheets are listed");
-        return;
+        return simdjson::SUCCESS;
     }
-    for (auto it = sheets.begin(); it != sheets.end(); ++it) {
+    for (Field field : object) {
+        std::string_view key;
+        if (auto error = field.unescaped_key().get(key)) return error;
+        std::string name(key);
         std::vector<std::string> paths;
-        if (it.value().is_array())
-            for (const Json& p : it.value())
-                if (p.is_string()) paths.push_back(p.get<std::string>());
-        if (!it.value().is_array() || paths.size() != it.value().size())
-            Log::Error("Sprite sheet " + it.key() + ": needs an array of sprite paths");
-        out.emplace(it.key(), std::move(paths));
+        bool whole = true;
+        simdjson::ondemand::array list;
+        if (field.value().get_array().get(list) == simdjson::SUCCESS) {
+            for (auto item : list) {
+                std::string_view text;
+                if (item.get_string().get(text) == simdjson::SUCCESS)
+                    paths.emplace_back(text);
+                else
+                    whole = false;
+            }
+        } else {
+            whole = false;
+        }
+        if (!whole) Log::Error("Sprite sheet " + name + ": needs an array of sprite paths");
+        out.emplace(std::move(name), std::move(paths));
     }
+    return simdjson::SUCCESS;
+}
+
+// The JSON text of a value as it stands in the manifest.
+simdjson::error_code RawText(simdjson::ondemand::value value, std::string_view& text) {
+    simdjson::ondemand::json_type type;
+    if (auto error = value.type().get(type)) return error;
+    if (type == simdjson::ondemand::json_type::object) {
+        simdjson::ondemand::object object;
+        if (auto error = value.get_object().get(object)) return error;
+        return object.raw_json().get(text);
+    }
+    if (type == simdjson::ondemand::json_type::array) {
+        simdjson::ondemand::array array;
+        if (auto error = value.get_array().get(array)) return error;
+        return array.raw_json().get(text);
+    }
+    text = value.raw_json_token();
+    return simdjson::SUCCESS;
+}
+
+simdjson::error_code ReadSprites(simdjson::ondemand::value sprites, LibraryState& s) {
+    simdjson::ondemand::object object;
+    if (sprites.get_object().get(object)) {
+        Log::Error("Sprite manifest has no \"sprites\" object; no sprites are listed");
+        return simdjson::SUCCESS;
+    }
+    for (Field field : object) {
+        std::string_view key, entry;
+        if (auto error = field.unescaped_key().get(key)) return error;
+        std::string path(key);
+        if (auto error = RawText(field.value(), entry)) return error;
+        // As a JSON tree would read it: the last listing of a path wins.
+        auto [at, added] = s.listed.insert_or_assign(path, std::string(entry));
+        if (added) s.order.push_back(std::move(path));
+    }
+    return simdjson::SUCCESS;
+}
+
+simdjson::error_code ReadManifest(const simdjson::padded_string& text, LibraryState& s,
+                                  bool& hasSprites) {
+    simdjson::ondemand::parser parser;
+    simdjson::ondemand::document document;
+    if (auto error = parser.iterate(text).get(document)) return error;
+    simdjson::ondemand::object root;
+    if (document.get_object().get(root)) return simdjson::SUCCESS;
+    for (Field field : root) {
+        std::string_view key;
+        if (auto error = field.unescaped_key().get(key)) return error;
+        if (key == "sprites") {
+            hasSprites = true;
+            if (auto error = ReadSprites(field.value(), s)) return error;
+        } else if (key == "sheets") {
+            s.sheets.clear();
+            if (auto error = ReadSheets(field.value(), s.sheets)) return error;
+        }
+    }
+    // Past the last token the location is out of bounds; anything else is text after the object.
+    return document.current_location().error() == simdjson::OUT_OF_BOUNDS
+               ? simdjson::SUCCESS
+               : simdjson::TRAILING_CONTENT;
 }
 
 LibraryState& Manifest() {
     LibraryState& s = State();
     if (s.manifestRead) return s;
     s.manifestRead = true;
-    std::optional<Json> manifest = Resources::LoadJson(SpriteLibrary::kManifestPath);
-    if (!manifest) {
+    std::optional<std::string> text = Resources::LoadText(SpriteLibrary::kManifestPath);
+    if (!text) {
         Log::Warning("No sprite manifest at " + std::string(SpriteLibrary::kManifestPath));
         return s;
     }
-    if (!manifest->is_object() || !manifest->contains("sprites") ||
-        !(*manifest)["sprites"].is_object()) {
-        Log::Error("Sprite manifest has no \"sprites\" object; no sprites are listed");
-    } else {
-        Json& sprites = (*manifest)["sprites"];
-        s.listed.reserve(sprites.size());
-        s.order.reserve(sprites.size());
-        for (auto it = sprites.begin(); it != sprites.end(); ++it) {
-            s.order.push_back(it.key());
-            s.listed.emplace(it.key(), std::move(it.value()));
-        }
+    bool hasSprites = false;
+    simdjson::padded_string padded(*text);
+    if (auto error = ReadManifest(padded, s, hasSprites)) {
+        s.listed.clear();
+        s.order.clear();
+        s.sheets.clear();
+        Log::Error("Resource \"" + std::string(SpriteLibrary::kManifestPath) +
+                   "\" is not valid JSON: " + simdjson::error_message(error) +
+                   "; no sprites are listed");
+        return s;
     }
-    if (manifest->is_object() && manifest->contains("sheets"))
-        ReadSheets((*manifest)["sheets"], s.sheets);
+    if (!hasSprites)
+        Log::Error("Sprite manifest " + std::string(SpriteLibrary::kManifestPath) +
+                   " has no \"sprites\" object; no sprites are listed");
     return s;
+}
+
+// A sprite's listing as a tree, from its text in the manifest.
+Json Listing(std::string_view path, const std::string& text) {
+    Json entry = Json::parse(text, nullptr, false);
+    if (entry.is_discarded()) {
+        Log::Error("Sprite " + std::string(path) + ": the listing is not valid JSON");
+        return Json();
+    }
+    return entry;
 }
 
 // Numbers of a member that must be an array of `count` numbers.
@@ -266,7 +357,7 @@ ui::SpritePtr SpriteLibrary::Load(std::string_view path) {
     const auto& listed = Manifest().listed;
     auto entry = listed.find(std::string(path));
     if (entry == listed.end()) return nullptr;
-    ui::SpritePtr sprite = Build(path, entry->second);
+    ui::SpritePtr sprite = Build(path, Listing(path, entry->second));
     if (found != s.sprites.end())
         found->second = sprite;
     else

@@ -73,4 +73,31 @@ TEST_F(SpriteSheetsTest, SkipsMembersThatAreNotListedAndLogsBadSheets) {
     EXPECT_TRUE(logs_->ContainsSubstring("\"sheets\" is not an object"));
 }
 
+// The listings are kept as text and read when a sprite is first loaded: what
+// a JSON tree of the whole manifest gave must still come out.
+TEST_F(SpriteSheetsTest, ReadsEachListingAsTheManifestsTreeWould) {
+    Manifest(R"({"sheets": {"S/s": ["S/b"]},
+                 "sprites": {"S/b": {"size": [2, 2]}, "S/\u0061": {"size": [3, 3],
+                             "pivot": [0, 1]}, "S/b": {"size": [5, 5]}, "S/n": 7}})");
+    EXPECT_EQ(SpriteLibrary::ListedPaths(), (std::vector<std::string>{"S/b", "S/a", "S/n"}));
+    ASSERT_TRUE(SpriteLibrary::Load("S/a"));
+    EXPECT_EQ(SpriteLibrary::Load("S/a")->rect.width, 3);
+    EXPECT_EQ(SpriteLibrary::Load("S/a")->pivot.y, 1);
+    EXPECT_EQ(SpriteLibrary::Load("S/b")->rect.width, 5);  // the last listing wins
+    EXPECT_EQ(SpriteSheets::LoadAll("S/s").size(), 1u);
+    ASSERT_TRUE(SpriteLibrary::Load("S/n"));
+    EXPECT_TRUE(logs_->ContainsSubstring("Sprite S/n: the listing is not an object"));
+
+    // A manifest that isn't JSON lists nothing, with a line saying so.
+    for (const char* broken : {R"({"sprites": {"S/a": {"size": [2, 2]}, "S/b": {"size": [)",
+                               R"({"sprites": {"S/a": {"size": [2, 2]}}} trailing)", "[1, 2"}) {
+        SCOPED_TRACE(broken);
+        logs_->Clear();
+        Manifest(broken);
+        EXPECT_TRUE(SpriteLibrary::ListedPaths().empty());
+        EXPECT_FALSE(SpriteLibrary::Load("S/a"));
+        EXPECT_TRUE(logs_->ContainsSubstring("Sprites/manifest"));
+    }
+}
+
 }  // namespace
