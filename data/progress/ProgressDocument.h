@@ -2,11 +2,14 @@
 // One list document kept as text in a saved variable. Every operation reads
 // the whole text and writes the whole text back; the records of the text last
 // read or written are kept, so reading back unchanged text is not parsed again.
+// A document that is one list of records keeps each record's written text
+// too, and a change writes again only the records it changed.
 // Text that does not read as the document makes the operation fail: the
 // failure is logged and nothing is written, so what the player had stays
 // as it was.
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +17,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "data/records/RecordJsonWriter.h"
 #include "data/records/RecordTraits.h"
 #include "engine/core/StaticReset.h"
 #include "engine/serial/Describe.h"
@@ -24,6 +28,25 @@ struct DocumentVariable {
     const char* collection;
     const char* name;
 };
+
+// A document described as one field, a list of records: {"name":[{...},...]}.
+template <class Document>
+constexpr bool OneListDocument() {
+    if constexpr (!engine::serial::Described<Document>) {
+        return false;
+    } else if constexpr (kRecordFieldCount<Document> != 1) {
+        return false;
+    } else {
+        using List = typename std::tuple_element_t<0, decltype(Document::Fields())>::MemberType;
+        if constexpr (!kIsVector<List>) {
+            return false;
+        } else {
+            return engine::serial::Described<typename List::value_type>;
+        }
+    }
+}
+template <class Document>
+inline constexpr bool kIsOneList = OneListDocument<Document>();
 
 class ProgressDocument {
 public:
@@ -53,7 +76,7 @@ public:
         Parsed<Document> working = std::move(*parsed);
         Forget<Document>(variable);
         std::forward<ChangeFn>(change)(working.document);
-        working.text = working.document.Serialize();
+        working.text = Written(working);
         Store(variable, working.text);
         if (ReadsBackAsIs(working.document)) Remember(variable, std::move(working));
         return true;
@@ -77,9 +100,13 @@ private:
     // the document as it is instead of parsing the whole text again; any
     // other text (a restored backup, another writer) is parsed.
     template <class Document>
+    struct ElementTexts {};
+
+    template <class Document>
     struct Parsed {
         std::string text;
         Document document;
+        ElementTexts<Document> elements;
     };
 
     template <class Document>
@@ -111,6 +138,7 @@ private:
         Parsed<Document>& entry = documents[key];
         entry.text = std::move(text);
         entry.document = std::move(*document);
+        entry.elements = {};
         return &entry;
     }
 
@@ -137,6 +165,46 @@ private:
         }
     }
 
+    // The text of a changed document: Serialize's, with only the changed
+    // records of a one-list document written again.
+    template <class Document>
+    static std::string Written(Parsed<Document>& parsed) {
+        if constexpr (kIsOneList<Document>) {
+            return WrittenByRecord(parsed);
+        } else {
+            return parsed.document.Serialize();
+        }
+    }
+
+    template <class Document>
+    static std::string WrittenByRecord(Parsed<Document>& parsed);
+
+    // Whether two values would be written alike (floating point by its bits:
+    // 0 and -0 are written differently).
+    template <class T>
+    static bool WrittenAlike(const T& a, const T& b) {
+        if constexpr (kIsOptional<T>) {
+            return a.has_value() == b.has_value() && (!a || WrittenAlike(*a, *b));
+        } else if constexpr (kIsVector<T>) {
+            return a.size() == b.size() &&
+                   std::equal(a.begin(), a.end(), b.begin(),
+                              [](const auto& x, const auto& y) { return WrittenAlike(x, y); });
+        } else if constexpr (engine::serial::Described<T>) {
+            bool alike = true;
+            VisitRecordFields<T>([&](const auto& field) {
+                alike = alike && WrittenAlike(a.*field.member, b.*field.member);
+            });
+            return alike;
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if constexpr (sizeof(T) == 4)
+                return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+            else
+                return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+        } else {
+            return a == b;
+        }
+    }
+
     template <class Document>
     static void Forget(const DocumentVariable& variable) {
         ParsedDocuments<Document>().erase(Key(variable));
@@ -154,5 +222,59 @@ private:
     static void LogUnreadable(const DocumentVariable& variable, std::string_view operation,
                               const std::string& error);
 };
+
+// The records as they were last written and the text of each. `usable` is
+// false when the document's own Serialize writes something else than its
+// records joined in the list (then it is always written whole).
+template <class Document>
+requires kIsOneList<Document>
+struct ProgressDocument::ElementTexts<Document> {
+    using List = typename std::tuple_element_t<0, decltype(Document::Fields())>::MemberType;
+    bool built = false;
+    bool usable = false;
+    List written;
+    std::vector<std::string> texts;
+};
+
+template <class Document>
+std::string ProgressDocument::WrittenByRecord(Parsed<Document>& parsed) {
+    const auto& field = std::get<0>(kRecordFields<Document>);
+    const auto& list = parsed.document.*field.member;
+    auto& kept = parsed.elements;
+    auto join = [&] {
+        size_t size = field.name.size() + 8 + kept.texts.size();
+        for (const auto& text : kept.texts) size += text.size();
+        std::string out;
+        out.reserve(size);
+        out.append("{\"").append(field.name).append("\":[");
+        for (size_t i = 0; i < kept.texts.size(); ++i) {
+            if (i) out.push_back(',');
+            out.append(kept.texts[i]);
+        }
+        out.append("]}");
+        return out;
+    };
+    if (!kept.built) {
+        // The first change writes every record once, and is checked against the whole text.
+        kept.built = true;
+        kept.written = list;
+        kept.texts.clear();
+        kept.texts.reserve(list.size());
+        for (const auto& record : list) kept.texts.push_back(RecordJsonWriter::ToText(record));
+        std::string whole = parsed.document.Serialize();
+        kept.usable = join() == whole;
+        return whole;
+    }
+    if (!kept.usable) return parsed.document.Serialize();
+    size_t before = kept.written.size();
+    kept.written.resize(list.size());
+    kept.texts.resize(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i < before && WrittenAlike(list[i], kept.written[i])) continue;
+        kept.written[i] = list[i];
+        kept.texts[i] = RecordJsonWriter::ToText(list[i]);
+    }
+    return join();
+}
 
 }  // namespace progress

@@ -29,8 +29,13 @@ using Json = nlohmann::ordered_json;
 // them again while someone does, so a scene's pictures go with the scene.
 struct LibraryState {
     bool manifestRead = false;
-    // Each listing's JSON text by path, and the paths in the manifest's order.
-    std::unordered_map<std::string, std::string> listed;
+    // Each listing by path (its JSON text, and its tree once a sprite was
+    // built from it), and the paths in the manifest's order.
+    struct Listed {
+        std::string text;
+        std::optional<Json> tree;
+    };
+    std::unordered_map<std::string, Listed> listed;
     std::vector<std::string> order;
     SpriteLibrary::SheetMap sheets;
     std::map<std::string, std::weak_ptr<ui::Sprite>, std::less<>> sprites;
@@ -111,7 +116,8 @@ simdjson::error_code ReadSprites(simdjson::ondemand::value sprites, LibraryState
         std::string path(key);
         if (auto error = RawText(field.value(), entry)) return error;
         // As a JSON tree would read it: the last listing of a path wins.
-        auto [at, added] = s.listed.insert_or_assign(path, std::string(entry));
+        auto [at, added] =
+            s.listed.insert_or_assign(path, LibraryState::Listed{std::string(entry), {}});
         if (added) s.order.push_back(std::move(path));
     }
     return simdjson::SUCCESS;
@@ -167,14 +173,16 @@ LibraryState& Manifest() {
     return s;
 }
 
-// A sprite's listing as a tree, from its text in the manifest.
-Json Listing(std::string_view path, const std::string& text) {
-    Json entry = Json::parse(text, nullptr, false);
-    if (entry.is_discarded()) {
-        Log::Error("Sprite " + std::string(path) + ": the listing is not valid JSON");
-        return Json();
+// A sprite's listing as a tree, parsed from its text in the manifest the first time.
+const Json& Listing(std::string_view path, LibraryState::Listed& listed) {
+    if (!listed.tree) {
+        listed.tree = Json::parse(listed.text, nullptr, false);
+        if (listed.tree->is_discarded()) {
+            Log::Error("Sprite " + std::string(path) + ": the listing is not valid JSON");
+            listed.tree = Json();
+        }
     }
-    return entry;
+    return *listed.tree;
 }
 
 // Numbers of a member that must be an array of `count` numbers.
@@ -354,7 +362,7 @@ ui::SpritePtr SpriteLibrary::Load(std::string_view path) {
     auto found = s.sprites.find(path);
     if (found != s.sprites.end())
         if (ui::SpritePtr held = found->second.lock()) return held;
-    const auto& listed = Manifest().listed;
+    auto& listed = Manifest().listed;
     auto entry = listed.find(std::string(path));
     if (entry == listed.end()) return nullptr;
     ui::SpritePtr sprite = Build(path, Listing(path, entry->second));

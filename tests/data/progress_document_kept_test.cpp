@@ -1,6 +1,7 @@
 // The records a list document keeps between operations: whatever wrote the
 // stored text last, every read and change works on that text's records.
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -119,6 +120,59 @@ TEST_F(KeptDocument, DamagedTextAfterKeptRecordsIsRefusedEveryTime) {
                                                                  [](ItemsIndividuales&) {}));
         EXPECT_TRUE(LoggedError("does not read"));
         EXPECT_EQ(Stored(), "{\"itemIndividuals\":[");
+    }
+}
+
+// A change writes again only the records it changed: the stored text must be
+// byte for byte what writing the whole document gives, change after change,
+// whatever the change did to the list.
+TEST_F(KeptDocument, AChangedDocumentIsStoredAsItsWholeSerialisation) {
+    using Change = std::function<void(std::vector<ItemIndividual>&)>;
+    struct Case {
+        const char* name;
+        Change change;
+    };
+    auto at = [](size_t i, std::function<void(ItemIndividual&)> edit) {
+        return [=](std::vector<ItemIndividual>& list) { edit(list.at(i % list.size())); };
+    };
+    const std::vector<Case> cases = {
+        {"first owned", at(0, [](auto& item) { item.disponible = true; })},
+        {"last owned", at(size_t(-1), [](auto& item) { item.disponible = true; })},
+        {"nothing", [](auto&) {}},
+        {"middle owned again", at(500, [](auto& item) { item.disponible = !item.disponible; })},
+        {"a price", at(3, [](auto& item) { item.precio = -2147483647 - 1; })},
+        {"a kind with no name", at(4, [](auto& item) { item.tipo = TipoItem(9); })},
+        {"quotes and escapes",
+         at(5, [](auto& item) { item.nombre = "a \"b\" \\ \n\t\x01 caf\xC3\xA9"; })},
+        {"an absent text", at(6, [](auto& item) { item.paquete.reset(); })},
+        {"the absent text back", at(6, [](auto& item) { item.paquete = ""; })},
+        {"a text that is no UTF-8", at(7, [](auto& item) { item.categoria = "x\xFFy"; })},
+        {"added at the end",
+         [](auto& list) {
+             list.push_back({9001, 10, "nuevo", "cosa", "random", false, TipoItem::Ad});
+         }},
+        {"added at the front",
+         [](auto& list) {
+             list.insert(list.begin(), {9002, 10, "otro", "cosa", "random", true, TipoItem::Ad});
+         }},
+        {"one removed", [](auto& list) { list.erase(list.begin() + 10); }},
+        {"reversed", [](auto& list) { std::reverse(list.begin(), list.end()); }},
+        {"two swapped", [](auto& list) { std::swap(list[1], list[2]); }},
+        {"emptied", [](auto& list) { list.clear(); }},
+        {"one again",
+         [](auto& list) {
+             list.push_back({1, 10, "a", "cosa", "random", false, TipoItem::Ad});
+         }},
+    };
+    Own("gorroCompra_1");  // the whole catalogue, once written
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ItemsIndividuales expected = Parsed();
+        c.change(expected.itemIndividuals);
+        ASSERT_TRUE(ProgressDocument::Change<ItemsIndividuales>(
+            kItemsDocument, "test",
+            [&](ItemsIndividuales& document) { c.change(document.itemIndividuals); }));
+        EXPECT_EQ(Stored(), expected.Serialize());
     }
 }
 
