@@ -7,7 +7,9 @@
 // stored catalogue then marks it owned. Measured beside its floor, a simdjson
 // DOM parse of the same catalogue text, one between each two purchases:
 // x_floor is the mean purchase over the mean parse in wall time, cpu_x_floor
-// in processor time (the aim is 5 at most).
+// in processor time (the aim is 2.5 at most). The /N argument makes the
+// catalogue N times as long (owned items of a category no panel shows), so
+// the ratio can be seen to stay flat as the catalogue grows.
 
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
@@ -74,6 +76,28 @@ public:
         return item;
     }
 
+    // The catalogue `scale` times its own length: the game's items, then
+    // owned copies in a category of their own.
+    void Scale(int scale) {
+        progress::ProgressDocument::Change<Entities::Database::ItemsIndividuales>(
+            progress::kItemsDocument, "bench", [&](auto& doc) {
+                auto& list = doc.itemIndividuals;
+                std::erase_if(list, [](const ItemIndividual& item) {
+                    return item.categoria == std::string(kExtraCategory);
+                });
+                size_t base = list.size();
+                for (size_t i = 0; i < base * static_cast<size_t>(scale - 1); ++i) {
+                    ItemIndividual copy = list[i % base];
+                    copy.indice = static_cast<int32_t>(100000 + i);
+                    copy.nombre = std::string(kExtraCategory) + "Compra_" + std::to_string(i);
+                    copy.categoria = std::string(kExtraCategory);
+                    copy.disponible = true;
+                    copy.tipo = ItemIndividual::TipoItem::Gratis;
+                    list.push_back(std::move(copy));
+                }
+            });
+    }
+
     // Whether the stored catalogue text marks the item owned.
     static bool Owned(const ItemIndividual& item) {
         auto items = Entities::Database::ItemsIndividuales().Deserialize(CatalogueText());
@@ -84,6 +108,7 @@ public:
     }
 
 private:
+    static constexpr const char* kExtraCategory = "benchExtra";
     BenchApp bench_{"purchase"};
     StoreManager* shop_ = nullptr;
 };
@@ -105,6 +130,7 @@ double ParseMicroseconds(simdjson::dom::parser& parser) {
 
 void BM_Purchase(benchmark::State& state) {
     ShopScene& scene = Scene();
+    scene.Scale(static_cast<int>(state.range(0)));
     // The floor is parsed between the purchases, so both meet the same load
     // on the machine.
     simdjson::dom::parser parser;
@@ -144,12 +170,13 @@ void BM_Purchase(benchmark::State& state) {
     state.counters["floor_us"] = floor;
     state.counters["x_floor"] = us / floor;
     state.counters["cpu_x_floor"] = cpuUs / floor;
-    state.counters["max_x_floor"] = 5;
+    state.counters["max_x_floor"] = 2.5;
+    state.counters["catalogue_bytes"] = static_cast<double>(ShopScene::CatalogueText().size());
 }
-BENCHMARK(BM_Purchase)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Purchase)->Arg(1)->Arg(4)->Arg(16)->ArgName("scale")->Unit(benchmark::kMicrosecond);
 
 void BM_Floor_SimdjsonDomParse(benchmark::State& state) {
-    Scene();
+    Scene().Scale(1);
     simdjson::padded_string text(ShopScene::CatalogueText());
     simdjson::dom::parser parser;
     for (auto _ : state) {

@@ -45,21 +45,33 @@ std::vector<SpritePtr> ControlJuegoItems::ObtenerSpriteCompra(std::string_view c
     return list;
 }
 
+SpritePtr ControlJuegoItems::SpriteCompra(std::string_view categoria, int indice) {
+    // Element `indice` of ObtenerSpriteCompra's list, without loading the others:
+    // that list holds the listed members of both sheets, in order.
+    if (indice < 0) return nullptr;
+    std::string family = Path(categoria, std::string(categoria) + "Compra");
+    int seen = 0;
+    auto find = [&](const std::string& sheet) -> std::string {
+        std::vector<std::string> members = engine::SpriteSheets::PathsOf(sheet);
+        if (!engine::SpriteSheets::IsSheet(sheet)) members = {sheet};
+        for (const std::string& member : members)
+            if (engine::render::SpriteLibrary::IsListed(member) && seen++ == indice) return member;
+        return {};
+    };
+    std::string path = find(family);
+    if (path.empty() && seen > 0) path = find(family + "_atlas_1");
+    return path.empty() ? nullptr : engine::render::SpriteLibrary::Load(path);
+}
+
 SpritePtr ControlJuegoItems::obtenerSpriteItem(std::string_view nombreObjeto) {
     std::string categoria = obtenerNombreCategoria(nombreObjeto);
-    if (categoria == "sueter" || categoria == "aretes") {
-        std::vector<SpritePtr> list = ObtenerSpriteCompra(categoria);
-        int indice = obtenerIndiceCategoria(nombreObjeto);
-        return indice >= 0 && indice < static_cast<int>(list.size()) ? list[indice] : nullptr;
-    }
+    if (categoria == "sueter" || categoria == "aretes")
+        return SpriteCompra(categoria, obtenerIndiceCategoria(nombreObjeto));
     return CargarSprite(categoria, nombreObjeto);
 }
 
 SpritePtr ControlJuegoItems::obtenerSpriteItem(std::string_view categoria, int indice) {
-    if (categoria == "sueter") {
-        std::vector<SpritePtr> list = ObtenerSpriteCompra(categoria);
-        return indice >= 0 && indice < static_cast<int>(list.size()) ? list[indice] : nullptr;
-    }
+    if (categoria == "sueter") return SpriteCompra(categoria, indice);
     return CargarSprite(categoria, std::string(categoria) + "Compra_" + std::to_string(indice));
 }
 

@@ -221,9 +221,8 @@ engine::ui::SpritePtr StoreManager::ImagenItem(const ItemIndividual& item) {
     std::string categoria = ControlJuego::obtenerNombreCategoria(nombre);
     engine::ui::SpritePtr sprite;
     if (categoria == "sueter") {
-        auto list = ControlJuego::ObtenerSpriteCompra(categoria);
-        int indice = ControlJuego::obtenerIndiceCategoria(nombre);
-        if (indice >= 0 && indice < static_cast<int>(list.size())) sprite = list[indice];
+        sprite =
+            ControlJuego::SpriteCompra(categoria, ControlJuego::obtenerIndiceCategoria(nombre));
     } else {
         sprite = ControlJuego::CargarSprite(categoria, nombre);
     }

@@ -117,4 +117,18 @@ TEST_F(WornSprites, MissingPicturesAreTheBlank) {
     EXPECT_EQ(Items::obtenerSpriteItem("sueterCompra_2")->name, "sueterCompra_2");
 }
 
+// One catalogue picture is found without loading its whole sheet: the same
+// sprite as that element of the sheet's list, for every element and past its end.
+TEST_F(WornSprites, OneCataloguePictureIsThatElementOfTheSheetsList) {
+    for (const char* categoria : {"sueter", "aretes", "gorro", "nada"}) {
+        SCOPED_TRACE(categoria);
+        auto list = Items::ObtenerSpriteCompra(categoria);
+        for (int i = -1; i <= static_cast<int>(list.size()); ++i) {
+            SCOPED_TRACE(i);
+            auto expected = i >= 0 && i < static_cast<int>(list.size()) ? list[i] : nullptr;
+            EXPECT_EQ(Items::SpriteCompra(categoria, i), expected);
+        }
+    }
+}
+
 }  // namespace
