@@ -3,7 +3,7 @@
 // values in all, and the same with 4 and 16 times the documents (the /N
 // argument). A save as the game makes it (one document changed, then
 // Serialize: document text + committed preference write) runs beside its
-// floor, a bare preference write of the same bytes, and beside the whole
+// floor, a bare preference write of such bytes, and beside the whole
 // document escaped again, as every save did before each value kept its
 // written text. Typed reads and writes of a double show the per-call cost the
 // progress store pays.
@@ -172,19 +172,31 @@ void BM_StoreSave(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreSave)->Apply(SaveArgs);
 
-// The floor: the same bytes through one committed preference write (two
-// lengths in turn when growing, so each write stores the whole value).
+// The floor: the bytes a save writes through one committed preference
+// write. The saves change one document a little each time, so the floor
+// writes two texts in turn that differ where a save's do (and, when growing,
+// in length too, so each write stores the whole value).
 void BM_BarePrefsWrite(benchmark::State& state) {
     BenchStore& store = Store(static_cast<int>(state.range(0)));
     const std::string& document = store.document();
-    const std::string longer = document + " ";
-    bool growing = state.range(1) != 0;
+    std::string other = document;
+    size_t at = document.find("indice") + 10;
+    other[at] = other[at] == '1' ? '2' : '1';
+    if (state.range(1) != 0) other += ' ';
     int round = 0;
-    for (auto _ : state)
-        store.prefs().SetString("CollectionN", growing && round++ % 2 ? longer : document);
+    for (auto _ : state) store.prefs().SetString("CollectionN", round++ % 2 ? other : document);
     Sizes(state);
 }
 BENCHMARK(BM_BarePrefsWrite)->Apply(SaveArgs);
+
+// For comparison, the same text written over itself: SQLite compares the
+// stored pages and writes none, so this is no save's floor.
+void BM_BarePrefsWriteUnchanged(benchmark::State& state) {
+    BenchStore& store = Store(static_cast<int>(state.range(0)));
+    for (auto _ : state) store.prefs().SetString("CollectionN", store.document());
+    Sizes(state);
+}
+BENCHMARK(BM_BarePrefsWriteUnchanged)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 // How a save went before: the whole document escaped again, then written.
 void BM_StoreSaveWholeDocument(benchmark::State& state) {

@@ -61,7 +61,7 @@ void SaveController::IndexDefinition(size_t position) {
 void SaveController::SetUserValues(std::vector<UserVariableBase> values) {
     UserValuesCollection = std::move(values);
     UserValuesCollectionID.clear();
-    elementTexts_.assign(UserValuesCollection.size(), std::string());
+    whole_ = false;
     for (size_t i = 0; i < UserValuesCollection.size(); ++i) {
         const UserVariableBase& element = UserValuesCollection[i];
         auto id = element.TryIdVariable();
@@ -80,26 +80,60 @@ void SaveController::SetUserValues(std::vector<UserVariableBase> values) {
 void SaveController::SetVariableValue(const engine::Guid& id, const std::string& text) {
     dirty = true;
     auto it = UserValuesCollectionID.find(id);
-    elementTexts_.resize(UserValuesCollection.size());
     if (it != UserValuesCollectionID.end()) {
         UserValuesCollection[it->second].value = text;
-        elementTexts_[it->second].clear();
+        changed_.push_back(it->second);
     } else {
         UserValuesCollection.emplace_back(id.ToString(), text);
         UserValuesCollectionID.emplace(id, UserValuesCollection.size() - 1);
-        elementTexts_.emplace_back();
+        whole_ = false;
     }
     CountdownTimer().Start(saveVarTimer);
     if (!CeilingTimer().Running()) CeilingTimer().Start(saveCeilingTimer);
 }
 
 const std::string& SaveController::DocumentText() {
-    elementTexts_.resize(UserValuesCollection.size());
-    for (size_t i = 0; i < UserValuesCollection.size(); ++i)
-        if (elementTexts_[i].empty())
-            elementTexts_[i] = SaveDocument::WriteElement(UserValuesCollection[i]);
-    SaveDocument::Join(elementTexts_, documentText_);
+    if (!whole_ || spans_.size() != UserValuesCollection.size()) {
+        WriteWholeDocument();
+        return documentText_;
+    }
+    std::sort(changed_.begin(), changed_.end());
+    changed_.erase(std::unique(changed_.begin(), changed_.end()), changed_.end());
+    // Back to front, so a length that changes moves only what follows it
+    // and no span before it.
+    for (auto at = changed_.rbegin(); at != changed_.rend(); ++at) {
+        size_t i = *at;
+        if (i >= spans_.size()) continue;
+        std::string element = SaveDocument::WriteElement(UserValuesCollection[i]);
+        Span& span = spans_[i];
+        documentText_.replace(span.start, span.length, element);
+        if (element.size() != span.length) {
+            auto delta = static_cast<std::ptrdiff_t>(element.size()) -
+                         static_cast<std::ptrdiff_t>(span.length);
+            for (size_t k = i + 1; k < spans_.size(); ++k)
+                spans_[k].start =
+                    static_cast<size_t>(static_cast<std::ptrdiff_t>(spans_[k].start) + delta);
+            span.length = element.size();
+        }
+    }
+    changed_.clear();
     return documentText_;
+}
+
+void SaveController::WriteWholeDocument() {
+    std::vector<std::string> elements;
+    elements.reserve(UserValuesCollection.size());
+    for (const auto& value : UserValuesCollection)
+        elements.push_back(SaveDocument::WriteElement(value));
+    SaveDocument::Join(elements, documentText_);
+    spans_.resize(elements.size());
+    size_t start = 1;  // after '['
+    for (size_t i = 0; i < elements.size(); ++i) {
+        spans_[i] = {start, elements[i].size()};
+        start += elements[i].size() + 1;  // and its ','
+    }
+    changed_.clear();
+    whole_ = true;
 }
 
 const std::string* SaveController::FindVariableValue(const engine::Guid& id) const {

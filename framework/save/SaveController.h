@@ -58,9 +58,10 @@ public:
 
     // The only writer of values. Marks the store dirty and restarts the countdown.
     void SetVariableValue(const engine::Guid& id, const std::string& text);
-    // The save document of the values (SaveDocument::Write's text). Each
-    // value's element is written once and kept until the value changes, so a
-    // save re-escapes only what changed since the last one.
+    // The save document of the values (SaveDocument::Write's text). The
+    // document is kept with where each value's element lies in it; a save
+    // writes again only the elements of values changed since the last one,
+    // in place, so it re-escapes and moves only what changed.
     const std::string& DocumentText();
     // The stored text, or none when nothing (or none) is stored.
     std::optional<std::string> GetVariableValue(const engine::Guid& id) const;
@@ -88,9 +89,17 @@ public:
     static bool SaveTimerRunning();
 
 private:
-    // The document element of each value, by position; empty until written.
-    std::vector<std::string> elementTexts_;
-    std::string documentText_;  // its buffer is reused from one save to the next
+    // Where each value's element lies in documentText_, by position, and the
+    // positions changed since it was written; all of it is written again
+    // when `whole` is false (a new list, a value added).
+    struct Span {
+        size_t start = 0, length = 0;
+    };
+    std::vector<Span> spans_;
+    std::vector<size_t> changed_;
+    bool whole_ = false;
+    std::string documentText_;
+    void WriteWholeDocument();
     static engine::MainLoopTimer& CountdownTimer();
     static engine::MainLoopTimer& CeilingTimer();
     void IndexDefinition(size_t position);

@@ -1,6 +1,7 @@
 // The stored document: its exact shape, what a load keeps, and what happens
 // to a document or catalogue the store can't read.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,45 @@ TEST_F(SaveDocumentTest, ASaveIsTheSameTextAsTheWholeDocumentWritten) {
     EXPECT_EQ(Stored(), whole());
     EXPECT_NE(Stored().find("\"Ana\""), std::string::npos);
     EXPECT_EQ(Stored().find("say"), std::string::npos);
+
+    // Changed elements are written over their place in the kept document:
+    // the same length, longer, shorter, several at once, one twice.
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    auto coins = [](double v) {
+        return [v] { SaveManager::SetPersistentVariable("Wallet", "Coins", v); };
+    };
+    auto name = [](const char* v) {
+        return [v] { SaveManager::SetPersistentVariable("Wallet", "Name", std::string(v)); };
+    };
+    auto lives = [](int v) {
+        return [v] { SaveManager::SetPersistentVariable("Wallet", "Lives", v); };
+    };
+    const std::vector<Step> steps = {
+        {"same length", coins(8.25)},
+        {"longer, in the middle", name("Anastasia \"la grande\"")},
+        {"shorter, at the end", lives(1)},
+        {"first and last",
+         [&] {
+             coins(123456.5)();
+             lives(40000)();
+         }},
+        {"one twice",
+         [&] {
+             name("x")();
+             name("a much longer name than before")();
+         }},
+        {"to what it was", name("a much longer name than before")},
+        {"nothing", [] {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        SaveManager::Serialize();
+        EXPECT_EQ(Stored(), whole());
+    }
 }
 
 TEST_F(SaveDocumentTest, AnyTextIsEscapedSoTheDocumentReadsBack) {
