@@ -83,6 +83,11 @@ void SaveController::SetVariableValue(const engine::Guid& id, const std::string&
     if (it != UserValuesCollectionID.end()) {
         UserValuesCollection[it->second].value = text;
         changed_.push_back(it->second);
+        if (changed_.size() > 2 * UserValuesCollection.size() + 16) {
+            // Many writes between two saves: each position once is enough.
+            std::sort(changed_.begin(), changed_.end());
+            changed_.erase(std::unique(changed_.begin(), changed_.end()), changed_.end());
+        }
     } else {
         UserValuesCollection.emplace_back(id.ToString(), text);
         UserValuesCollectionID.emplace(id, UserValuesCollection.size() - 1);
