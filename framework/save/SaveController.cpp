@@ -77,11 +77,11 @@ void SaveController::SetUserValues(std::vector<UserVariableBase> values) {
     }
 }
 
-void SaveController::SetVariableValue(const engine::Guid& id, const std::string& text) {
+void SaveController::SetVariableValue(const engine::Guid& id, std::string text) {
     dirty = true;
     auto it = UserValuesCollectionID.find(id);
     if (it != UserValuesCollectionID.end()) {
-        UserValuesCollection[it->second].value = text;
+        UserValuesCollection[it->second].value = std::move(text);
         changed_.push_back(it->second);
         if (changed_.size() > 2 * UserValuesCollection.size() + 16) {
             // Many writes between two saves: each position once is enough.
@@ -89,7 +89,7 @@ void SaveController::SetVariableValue(const engine::Guid& id, const std::string&
             changed_.erase(std::unique(changed_.begin(), changed_.end()), changed_.end());
         }
     } else {
-        UserValuesCollection.emplace_back(id.ToString(), text);
+        UserValuesCollection.emplace_back(id.ToString(), std::move(text));
         UserValuesCollectionID.emplace(id, UserValuesCollection.size() - 1);
         whole_ = false;
     }

@@ -57,7 +57,7 @@ public:
     void SetUserValues(std::vector<UserVariableBase> values);
 
     // The only writer of values. Marks the store dirty and restarts the countdown.
-    void SetVariableValue(const engine::Guid& id, const std::string& text);
+    void SetVariableValue(const engine::Guid& id, std::string text);
     // The save document of the values (SaveDocument::Write's text). The
     // document is kept with where each value's element lies in it; a save
     // writes again only the elements of values changed since the last one,

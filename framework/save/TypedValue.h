@@ -19,7 +19,9 @@ public:
     // The text of a value by its own type code.
     template <class T>
     static std::string ToText(const T& value) {
-        if constexpr (PersistentTypeData::IsSimple<T>()) {
+        if constexpr (std::is_same_v<T, std::string>) {
+            return value;  // a text is its own text form (progress documents: no second copy)
+        } else if constexpr (PersistentTypeData::IsSimple<T>()) {
             return VariableValueText::Format(VariableValueText::Wrap(value));
         } else {
             return engine::serial::Dump(engine::serial::ToJson(value));

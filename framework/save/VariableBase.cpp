@@ -64,10 +64,10 @@ void VariableBase::LogUnreadable(TypeData asked) const {
                          PersistentTypeData::Name(asked));
 }
 
-void VariableBase::Value(const std::string& text) {
+void VariableBase::Value(std::string text) {
     SaveController* controller = SaveManager::SaveScritableFile();
     if (!controller) return;
-    controller->SetVariableValue(IdVariable(), text);
+    controller->SetVariableValue(IdVariable(), std::move(text));
     ChangeVariableEvent().Invoke();
 }
 

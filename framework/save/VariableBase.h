@@ -63,7 +63,7 @@ public:
     // The stored text, or the default text when nothing (or none) is stored.
     std::string Value() const;
     // Stores the text (dirty flag, save countdown) and raises ChangeVariableEvent.
-    void Value(const std::string& text);
+    void Value(std::string text);
     // Whether a value that is not none is stored.
     bool saved() const;
 
