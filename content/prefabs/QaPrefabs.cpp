@@ -1,5 +1,8 @@
 #include "content/prefabs/QaPrefabs.h"
 
+#include <cctype>
+#include <cstdio>
+
 #include "content/prefabs/UiParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Prefabs.h"
@@ -94,6 +97,7 @@ GameObject* BuildReplayOverlay(engine::Scene& scene, GameObject* rootCanvas) {
         input->textComponent = UiParts::Label(UiParts::Fill(scene, "Text", object), "", 32);
         input->placeholder =
             UiParts::Label(UiParts::Fill(scene, "Placeholder", object), hint, 30, UiParts::kTrack);
+        VirtualKeyBoard::OpenFrom(*input);
         return input;
     };
     GameObject* rec = UiParts::Box(scene, "RecUI", overlay, {0, 160}, {500, 110});
@@ -116,46 +120,86 @@ GameObject* BuildReplayOverlay(engine::Scene& scene, GameObject* rootCanvas) {
     return overlay;
 }
 
-// The replay tool's on-screen keyboard: a display line and the letter,
-// digit, space, backspace, shift and hide keys.
+// A key's object name: "Key" and its character, or the character's code for
+// one that can't stand in a name (the "/" of a path).
+std::string KeyName(const std::string& character) {
+    auto c = static_cast<unsigned char>(character[0]);
+    if (std::isalnum(c) || c >= 0x80) return "Key" + character;
+    char code[16];
+    std::snprintf(code, sizeof code, "KeyU+%04X", c);
+    return code;
+}
+
+// The replay tool's on-screen keyboard: a display line, three layouts of
+// character keys (letters, digits and punctuation, symbols) and a row of
+// layout, shift, space, backspace and hide keys shown with every layout.
 GameObject* BuildVirtualKeyBoard(engine::Scene& scene, GameObject* rootCanvas) {
     // The holder stays active; its panel shows only while the keyboard does.
-    GameObject* holder = UiParts::Box(scene, "VirtualKeyBoard", rootCanvas, {0, -620}, {1060, 640});
+    GameObject* holder = UiParts::Box(scene, "VirtualKeyBoard", rootCanvas, {0, -660}, {1060, 560});
     auto* keyboard = holder->AddComponent<VirtualKeyBoard>();
     GameObject* root = UiParts::Fill(scene, "KeyboardPanel", holder);
     UiParts::Picture(root, {0.2f, 0.21f, 0.26f, 0.97f}, true);
     keyboard->BackgroundPanel = root;
-    GameObject* display = UiParts::Box(scene, "Display", root, {0, 260}, {1000, 90});
+    GameObject* display = UiParts::Box(scene, "Display", root, {0, 220}, {1000, 90});
     UiParts::Picture(display, UiParts::kLight, true);
     keyboard->InputFieldDisplay = display->AddComponent<engine::ui::InputField>();
     keyboard->InputFieldDisplay->textComponent =
         UiParts::Label(UiParts::Fill(scene, "Text", display), "", 40);
-    const char* rows[] = {"1234567890", "qwertyuiop", "asdfghjkl", "zxcvbnm"};
-    auto key = [&](const std::string& name, engine::Vector2 at, engine::Vector2 size,
-                   const std::string& label) {
-        GameObject* object = UiParts::Box(scene, name, root, at, size);
+    keyboard->InputFieldDisplay->placeholder =
+        UiParts::Label(UiParts::Fill(scene, "Placeholder", display), "", 36, UiParts::kTrack);
+    auto key = [&](GameObject* parent, const std::string& name, engine::Vector2 at,
+                   engine::Vector2 size, const std::string& label) {
+        GameObject* object = UiParts::Box(scene, name, parent, at, size);
         UiParts::Button(object, UiParts::kTrack);
         UiParts::Label(UiParts::Fill(scene, "Label", object), label, 40);
         auto* k = object->AddComponent<KeyboardButtonKey>();
         k->virtualKeyBoard = keyboard;
         return k;
     };
-    for (int r = 0; r < 4; ++r) {
-        std::string row = rows[r];
-        float start = -0.5f * 100.0f * static_cast<float>(row.size() - 1);
-        for (size_t c = 0; c < row.size(); ++c) {
-            std::string character(1, row[c]);
-            auto* k = key("Key" + character,
-                          {start + 100.0f * static_cast<float>(c), 160.0f - 100.0f * r}, {92, 92},
-                          character);
-            k->IsChar = true;
-            k->Char = character;
+    // Each line is its own object, so a layout shows and hides line by line.
+    auto layout = [&](const char* name, std::initializer_list<const char*> lines) {
+        std::vector<engine::Ref<GameObject>> objects;
+        float y = 120;
+        int n = 0;
+        for (const char* text : lines) {
+            GameObject* line = UiParts::Box(scene, std::string(name) + std::to_string(++n), root,
+                                            {0, y}, {1060, 96});
+            std::vector<std::string> characters;
+            for (const char* c = text; *c;) {
+                int length = (static_cast<unsigned char>(*c) & 0xE0) == 0xC0 ? 2 : 1;
+                characters.emplace_back(c, static_cast<size_t>(length));
+                c += length;
+            }
+            float start = -50.0f * static_cast<float>(characters.size() - 1);
+            for (size_t i = 0; i < characters.size(); ++i) {
+                auto* k = key(line, KeyName(characters[i]),
+                              {start + 100.0f * static_cast<float>(i), 0}, {92, 92}, characters[i]);
+                k->IsChar = true;
+                k->Char = characters[i];
+            }
+            objects.emplace_back(line);
+            y -= 100;
         }
-    }
-    key("KeyShift", {-400, -240}, {180, 92}, "Aa")->MayusKey = true;
-    key("KeySpace", {-60, -240}, {460, 92}, "space")->SpaceKey = true;
-    key("KeyBackspace", {290, -240}, {200, 92}, "<-")->BackspaceKey = true;
-    key("KeyHide", {460, -240}, {120, 92}, "OK")->HideKey = true;
+        return objects;
+    };
+    keyboard->AlphabeticLines = layout("Letters", {"qwertyuiop", "asdfghjkl\xC3\xB1", "zxcvbnm"});
+    keyboard->NumericLines = layout("Digits", {"1234567890", "-/:;()$&@\"", ".,?!'"});
+    keyboard->SymbolsLines = layout("Symbols", {"[]{}#%^*+=", "_\\|~<>`"});
+    keyboard->EnableAlphabetic();
+    // The row under every layout, laid out from the left.
+    float x = -520;
+    auto rowKey = [&](const char* name, float width, const char* label) {
+        auto* k = key(root, name, {x + width / 2, -190}, {width, 92}, label);
+        x += width + 10;
+        return k;
+    };
+    rowKey("KeyLetters", 110, "abc")->AlphabethKey = true;
+    rowKey("KeyNumbers", 110, "123")->NumbersKey = true;
+    rowKey("KeySymbols", 110, "#+=")->SymbolsKey = true;
+    rowKey("KeyShift", 110, "Aa")->MayusKey = true;
+    rowKey("KeySpace", 300, "space")->SpaceKey = true;
+    rowKey("KeyBackspace", 130, "<-")->BackspaceKey = true;
+    rowKey("KeyHide", 110, "OK")->HideKey = true;
     root->SetActive(false);
     return holder;
 }
@@ -224,8 +268,9 @@ void AttachQaKit(engine::Scene& scene, GameObject* rootCanvas,
     replay->AddComponent<ReadReplayInputs>();
     replay->AddComponent<WriteReplayInputs>();
     replay->AddComponent<SaveReplayInputs>();
-    BuildVirtualKeyBoard(scene, rootCanvas);
     ReplayToolCheatView::AppOverlay() = BuildReplayOverlay(scene, rootCanvas);
+    // Last, so it shows over the console and the replay tool whose fields it edits.
+    BuildVirtualKeyBoard(scene, rootCanvas);
 }
 
 void RegisterQaPrefabs() {

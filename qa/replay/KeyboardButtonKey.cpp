@@ -9,28 +9,35 @@ void KeyboardButtonKey::Start() {
     button_ = GetComponent<engine::ui::Button>();
     label_ = gameObject()->GetComponentInChildren<engine::ui::Text>(true);
     if (!button_) return;
+    auto bind = [this](void (VirtualKeyBoard::*action)()) {
+        button_->onClick.AddListener(Lifetime(), [this, action] {
+            if (virtualKeyBoard) (virtualKeyBoard.get()->*action)();
+        });
+    };
     if (IsChar) {
         if (label_) label_->text = Char;
         button_->onClick.AddListener(Lifetime(), [this] {
             if (virtualKeyBoard) virtualKeyBoard->AddCharToInput(Char);
         });
     } else if (BackspaceKey) {
-        button_->onClick.AddListener(Lifetime(), [this] {
-            if (virtualKeyBoard) virtualKeyBoard->RemoveChar();
-        });
-    } else if (EnterKey || HideKey) {
-        button_->onClick.AddListener(Lifetime(), [this] {
-            if (virtualKeyBoard) virtualKeyBoard->HideKeyBoard();
-        });
+        bind(&VirtualKeyBoard::RemoveChar);
+    } else if (EnterKey) {
+        bind(&VirtualKeyBoard::HideKeyBoard);
     } else if (MayusKey) {
-        button_->onClick.AddListener(Lifetime(), [this] {
-            if (virtualKeyBoard) virtualKeyBoard->ToogleMayusMinusAllKeys();
-        });
+        bind(&VirtualKeyBoard::ToogleMayusMinusAllKeys);
     } else if (SpaceKey) {
         Char = " ";
         button_->onClick.AddListener(Lifetime(), [this] {
             if (virtualKeyBoard) virtualKeyBoard->AddCharToInput(" ");
         });
+    } else if (NumbersKey) {
+        bind(&VirtualKeyBoard::EnableNumeric);
+    } else if (AlphabethKey) {
+        bind(&VirtualKeyBoard::EnableAlphabetic);
+    } else if (SymbolsKey) {
+        bind(&VirtualKeyBoard::EnableSymbols);
+    } else if (HideKey) {
+        bind(&VirtualKeyBoard::HideKeyBoard);
     } else {
         Char.clear();
     }

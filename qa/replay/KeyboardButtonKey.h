@@ -15,8 +15,9 @@ class KeyboardButtonKey : public engine::Component {
     ENGINE_COMPONENT("Quorlin.VarnoxFramework.ReplayInputsSystem.KeyboardButtonKey")
 
     std::string Char;  // the character a character key types (UTF-8)
+    // The first flag set, in this order, is the key's kind.
     bool IsChar = false, BackspaceKey = false, EnterKey = false, MayusKey = false, SpaceKey = false,
-         HideKey = false;
+         NumbersKey = false, AlphabethKey = false, SymbolsKey = false, HideKey = false;
     engine::Ref<VirtualKeyBoard> virtualKeyBoard;
 
     void UpdateChar(const std::string& value);

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneInstance.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "qa/replay/KeyboardButtonKey.h"
 
 namespace Quorlin::VarnoxFramework::ReplayInputsSystem {
@@ -47,6 +48,10 @@ void VirtualKeyBoard::Awake() {
     transform()->localScale = {0, 0, 0};
 }
 
+void VirtualKeyBoard::OnDestroy() {
+    Unfollow();
+}
+
 void VirtualKeyBoard::SetHeldFieldText(const std::string& text) {
     VirtualKeyBoard* keyboard = Instance();
     if (keyboard && keyboard->legacyField) {
@@ -62,22 +67,79 @@ bool VirtualKeyBoard::IsShown() const {
     return transform()->localScale.x != 0 && (!BackgroundPanel || BackgroundPanel->activeSelf());
 }
 
+void VirtualKeyBoard::OpenFrom(engine::ui::InputField& field) {
+    field.onSelect.AddPersistentListener(field.Lifetime(), [](const std::string&) {
+        if (VirtualKeyBoard* keyboard = Instance()) keyboard->ShowKeyBoard();
+    });
+}
+
 void VirtualKeyBoard::ShowKeyBoard() {
-    if (auto* field = SelectedField()) InputFieldSelected = field;
-    if (InputFieldSelected) InputFieldSelected->shouldHideMobileInput = true;
-    if (InputFieldDisplay && InputFieldSelected) {
+    engine::ui::InputField* field = SelectedField();
+    if (field == InputFieldDisplay.get()) field = nullptr;  // its own line edits the held field
+    // A field the keyboard leaves for another ends its edit with what was typed.
+    if (field && InputFieldSelected && field != InputFieldSelected.get() && IsShown())
+        SetInputFieldSelected();
+    Unfollow();
+    if (field) InputFieldSelected = field;
+    if (!InputFieldSelected) return;
+    InputFieldSelected->shouldHideMobileInput = true;
+    if (InputFieldDisplay) {
         InputFieldDisplay->contentType = InputFieldSelected->contentType;
+        auto* hint = dynamic_cast<engine::ui::Text*>(InputFieldDisplay->placeholder.get());
+        auto* fieldHint = dynamic_cast<engine::ui::Text*>(InputFieldSelected->placeholder.get());
+        if (hint) hint->text = fieldHint ? fieldHint->text : "";
         InputFieldDisplay->SetText(InputFieldSelected->text());
     }
+    Follow();
     transform()->localScale = {ScaleAnim, ScaleAnim, ScaleAnim};
     if (BackgroundPanel) BackgroundPanel->SetActive(true);
 }
 
 void VirtualKeyBoard::HideKeyBoard() {
+    Unfollow();
     SetInputFieldSelected();
+    EnableAlphabetic();
+    isShowing = false;
     transform()->localScale = {0, 0, 0};
     if (BackgroundPanel) BackgroundPanel->SetActive(false);
-    isShowing = false;
+}
+
+void VirtualKeyBoard::Follow() {
+    if (!InputFieldDisplay || !InputFieldSelected) return;
+    followed_ = InputFieldSelected;
+    fieldFollow_ = followed_->onValueChanged.AddListener(Lifetime(), [this](const std::string& t) {
+        if (InputFieldDisplay) InputFieldDisplay->SetText(t);
+    });
+    lineFollow_ =
+        InputFieldDisplay->onValueChanged.AddListener(Lifetime(), [this](const std::string& t) {
+            if (followed_) followed_->SetText(t);
+        });
+}
+
+void VirtualKeyBoard::Unfollow() {
+    if (followed_) followed_->onValueChanged.RemoveListener(fieldFollow_);
+    if (InputFieldDisplay && lineFollow_)
+        InputFieldDisplay->onValueChanged.RemoveListener(lineFollow_);
+    followed_ = {};
+    fieldFollow_ = lineFollow_ = 0;
+}
+
+void VirtualKeyBoard::ShowLayout(int layout) {
+    const std::vector<engine::Ref<engine::GameObject>>* layouts[] = {
+        &NumericLines, &AlphabeticLines, &SymbolsLines};
+    for (int i = 0; i < 3; ++i)
+        for (const auto& line : *layouts[i])
+            if (line) line->SetActive(i == layout);
+}
+
+void VirtualKeyBoard::EnableNumeric() {
+    ShowLayout(0);
+}
+void VirtualKeyBoard::EnableAlphabetic() {
+    ShowLayout(1);
+}
+void VirtualKeyBoard::EnableSymbols() {
+    ShowLayout(2);
 }
 
 // What was typed goes to the edited field as the end of its edit, so its

@@ -18,6 +18,8 @@
 #include "qa/console/ConsoleRows.h"
 #include "qa/console/SnapshotsSection.h"
 #include "qa/replay/ReadReplayInputs.h"
+#include "qa/replay/SaveReplayInputs.h"
+#include "qa/replay/VirtualKeyBoard.h"
 #include "qa/replay/WriteReplayInputs.h"
 #include "tests/journeys/boot_fixture.h"
 #include "tests/support/QaServerDouble.h"
@@ -27,6 +29,8 @@ namespace {
 
 using Quorlin::TimeManager::NTimeManager;
 using Quorlin::VarnoxFramework::SaveManager;
+using Quorlin::VarnoxFramework::ReplayInputsSystem::SaveReplayInputs;
+using Quorlin::VarnoxFramework::ReplayInputsSystem::VirtualKeyBoard;
 using VarnoxFramework::Cheats::CheatsController;
 using VarnoxFramework::Cheats::CheatsManager;
 using VarnoxFramework::Cheats::SnapshotCheatsUISection;
@@ -547,6 +551,78 @@ TEST_F(QaConsoleJourney, ParameterEditorsCarryTheirPlaceholderAndEntryType) {
         dynamic_cast<engine::ui::Text*>(row->Parameters[1]->noBoolParameter->placeholder.get())
             ->text,
         "string");
+}
+
+// A console field opens the on-screen keyboard; its line and the field hold
+// one text whether the tester types on the keys or on the desktop's keyboard,
+// and hiding it ends the field's edit with that text.
+TEST_F(QaConsoleJourney, TheConsolesFieldsOpenTheOnScreenKeyboardWhichFollowsTheField) {
+    auto* keyboard = VirtualKeyBoard::Instance();
+    ASSERT_NE(keyboard, nullptr);
+    auto* recorder = Quorlin::VarnoxFramework::ReplayInputsSystem::WriteReplayInputs::Instance();
+    ASSERT_NE(recorder, nullptr);
+    // A real finger, so the recorder writes the taps and the field's line.
+    auto finger = [&](const char* name) {
+        engine::Vector2 at = ScreenCenterOf(Find(name));
+        engine::Input::PressTouch(0, at);
+        StepFrames(2);
+        engine::Input::ReleaseTouch(0, at);
+        StepFrames(2);
+    };
+    recorder->StartRecording();
+    StepSeconds(1.1);
+    auto* days = Find("Days")->GetComponent<engine::ui::InputField>();
+    EXPECT_FALSE(keyboard->IsShown());
+    finger("Days");
+    ASSERT_TRUE(keyboard->IsShown());
+    EXPECT_EQ(keyboard->InputFieldSelected.get(), days);
+    auto* line = keyboard->InputFieldDisplay.get();
+    EXPECT_EQ(dynamic_cast<engine::ui::Text*>(line->placeholder.get())->text, "0");
+    // The desktop's keyboard types into the field: the line follows.
+    engine::Input::TypeText("-1");
+    StepFrames(2);
+    EXPECT_EQ(days->text(), "-1");
+    EXPECT_EQ(line->text(), "-1");
+    // The keys type into the line: the field follows, with its entry type.
+    finger("KeyNumbers");
+    EXPECT_FALSE(Find("Keyq"));
+    finger("Key2");
+    finger("KeyLetters");
+    finger("Keyq");  // not a digit
+    EXPECT_EQ(line->text(), "-12");
+    EXPECT_EQ(days->text(), "-12");
+    finger("KeySymbols");
+    EXPECT_TRUE(Find("KeyU+0023"));  // "#"
+    EXPECT_FALSE(Find("Key1"));
+    EXPECT_FALSE(Find("Keyq"));
+    finger("KeyHide");
+    EXPECT_FALSE(keyboard->IsShown());
+    EXPECT_EQ(days->text(), "-12");
+    EXPECT_NE(SaveReplayInputs::Instance()->GetReplayAsString().find("Field -12\n"),
+              std::string::npos)
+        << SaveReplayInputs::Instance()->GetReplayAsString();
+    recorder->StopRecording();
+    Tap("Overwrite");
+    EXPECT_EQ(NTimeManager::OverwrittenTime(), engine::TimeSpan::FromHours(-12 * 24));
+
+    // Shown again from another field: the letters, and that field's text.
+    Type("Hours", "5");
+    Tap("Hours");
+    ASSERT_TRUE(keyboard->IsShown());
+    EXPECT_TRUE(Find("Keyq"));
+    EXPECT_EQ(line->text(), "5");
+    // Leaving it for another field ends its edit with what was typed.
+    auto* hours = Find("Hours")->GetComponent<engine::ui::InputField>();
+    std::vector<std::string> ended;
+    hours->onEndEdit.AddListener([&](const std::string& text) { ended.push_back(text); });
+    Tap("KeyNumbers");
+    Tap("Key7");
+    Tap("Days");
+    EXPECT_EQ(hours->text(), "57");
+    ASSERT_FALSE(ended.empty());
+    EXPECT_EQ(ended.back(), "57");
+    EXPECT_EQ(line->text(), "-12");
+    Tap("KeyHide");
 }
 
 }  // namespace

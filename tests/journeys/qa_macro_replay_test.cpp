@@ -283,10 +283,10 @@ TEST_F(QaKeyboardJourney, TheOnScreenKeyboardEditsItsLineAndHidingEndsTheFieldsE
     auto label = [](const char* key) {
         return engine::GameObject::Find(key)->GetComponentInChildren<engine::ui::Text>()->text;
     };
-    // Typing edits the keyboard's own line; the field keeps its text until the keyboard hides.
+    // Typing edits the keyboard's own line, and the field follows it.
     Press("KeyBackspace");
     EXPECT_EQ(keyboard->InputFieldDisplay->text(), "a");
-    EXPECT_EQ(field->text(), "a\xC3\xB1");
+    EXPECT_EQ(field->text(), "a");
     Press("KeyShift");
     EXPECT_EQ(label("Keyq"), "Q");
     Press("Keyq");

@@ -36,6 +36,8 @@ xplay_png "$XPLAY_DATA/runcheat.ppm" "${QA_RUNCHEAT_PNG:-$XPLAY_DATA/runcheat.pn
 xplay_click 0.204 0.512            # its "cheat" parameter
 xplay_type "wingift"
 xplay_key Return
+xplay_click_name KeyHide           # the on-screen keyboard the field opened
+xplay_gone KeyboardPanel 5
 xplay_click 0.713 0.502            # Apply
 xplay_wait_log "BBB" 10
 xplay_stop

@@ -48,7 +48,8 @@ xplay_click 0.343 0.297       # the first variable's value
 xplay_key BackSpace
 xplay_type "321"
 xplay_key Return
-sleep 0.4
+xplay_click_name KeyHide      # the on-screen keyboard the field opened
+xplay_gone KeyboardPanel 5
 xplay_click 0.731 0.875       # Save
 sleep 0.6
 xplay_click 0.130 0.708       # Stop
@@ -63,6 +64,8 @@ open_replay_tool
 xplay_click 0.153 0.875       # the macro id
 xplay_type "$id"
 xplay_key Return
+xplay_click_name KeyHide
+xplay_gone KeyboardPanel 5
 xplay_click 0.380 0.875       # Play
 xplay_wait_log "Replay has ended / stopped" 40
 sleep 0.5

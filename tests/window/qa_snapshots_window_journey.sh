@@ -92,6 +92,8 @@ sleep 0.6
 xplay_click 0.153 0.875       # the macro id
 xplay_type "$macro"
 xplay_key Return
+xplay_click_name KeyHide      # the on-screen keyboard the field opened
+xplay_gone KeyboardPanel 5
 xplay_click 0.380 0.875       # Play
 xplay_wait_log "Replay has ended / stopped" 20
 sleep 0.8

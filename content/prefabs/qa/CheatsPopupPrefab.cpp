@@ -29,6 +29,7 @@
 #include "qa/console/ReplayToolViews.h"
 #include "qa/console/SnapshotsSection.h"
 #include "qa/console/TimeCheatsUISection.h"
+#include "qa/replay/VirtualKeyBoard.h"
 
 namespace content::prefabs {
 
@@ -38,6 +39,7 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 using namespace VarnoxFramework::Cheats;
+using Quorlin::VarnoxFramework::ReplayInputsSystem::VirtualKeyBoard;
 
 const engine::Color kConsole{0.16f, 0.17f, 0.22f, 0.97f};
 const engine::Color kRow{0.26f, 0.28f, 0.35f, 1};
@@ -78,6 +80,7 @@ engine::ui::InputField* Field(GameObject* parent, const std::string& name, Vecto
     field->textComponent = UiParts::Label(UiParts::Fill(scene, "Text", object), "", 34);
     field->placeholder =
         UiParts::Label(UiParts::Fill(scene, "Placeholder", object), hint, 30, UiParts::kTrack);
+    VirtualKeyBoard::OpenFrom(*field);
     return field;
 }
 
@@ -265,6 +268,8 @@ void BuildTimeTab(GameObject* tabs) {
     Text(tab, "HoursLabel", {250, 360}, {400, 50}, "Hours", 30);
     time->daysInputField = Field(tab, "Days", {-250, 290}, {400, 90}, "0");
     time->hoursInputField = Field(tab, "Hours", {250, 290}, {400, 90}, "0");
+    time->daysInputField->contentType = engine::ui::InputField::ContentType::IntegerNumber;
+    time->hoursInputField->contentType = engine::ui::InputField::ContentType::IntegerNumber;
     time->overwriteTimeButton = Action(tab, "Overwrite", {0, 150}, {600, 110}, "Overwrite time");
     time->resetTimeButton = Action(tab, "Reset", {0, 20}, {600, 110}, "Reset time");
     time->reloadSceneButton = Action(tab, "Reload", {0, -110}, {600, 110}, "Reload scene");
