@@ -6,11 +6,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/StaticReset.h"
+#include "engine/core/TextTrim.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "framework/save/VariableBase.h"
 #include "qa/cheats/CheatMethodInvoker.h"
+#include "qa/console/DateTimePicker.h"
 
 namespace VarnoxFramework::Cheats {
 
@@ -20,6 +23,7 @@ namespace {
 
 struct ConsoleState {
     engine::Ref<MethodUIElement> lastMethod;
+    engine::Ref<VariableUIElement> lastVariable;
     std::vector<engine::Guid> ids;
     std::vector<std::string> values;
     std::vector<std::string> collections;
@@ -277,27 +281,180 @@ void VariableUIElement::Initialize(const Quorlin::VarnoxFramework::VariableBase&
     }
     std::string shown = newValue.value_or(originalValue);
     bool isBool = varType == TypeData::Bool;
-    if (BoolValue) BoolValue->gameObject()->SetActive(isBool);
-    if (NoBoolValue) NoBoolValue->gameObject()->SetActive(!isBool);
+    bool isDate = varType == TypeData::DateTime;
+    auto show = [](const auto& object, bool on) {
+        if (object) object->gameObject()->SetActive(on);
+    };
+    if (Bool) Bool->SetActive(isBool);
+    if (Date) Date->SetActive(isDate);
+    if (NoBool) NoBool->SetActive(!isBool && !isDate);
+    if (!Bool) show(BoolValue, isBool);
+    if (!NoBool) show(NoBoolValue, !isBool);
+    // The panel offers what the editor shown can copy and paste.
+    for (auto* button : {&copyValue, &pasteValue, &copyDefault}) show(*button, !isBool && !isDate);
+    for (auto* button : {&copyDate, &pasteDate}) show(*button, isDate);
     if (isBool && BoolValue) {
         BoolValue->SetIsOnWithoutNotify(NumberText::ParseBool(shown).value_or(false));
         BoolValue->onValueChanged.AddListener(
             Lifetime(), [this](bool on) { markAsChanged(on ? "True" : "False"); });
+    } else if (isDate && Date) {
+        ShowDate(engine::DateTime::TryParse(shown));
+        if (DateDefValue) DateDefValue->text = defaultValue;
+        for (auto* field : {seconds.get(), milliseconds.get()})
+            if (field)
+                field->onValueChanged.AddListener(
+                    Lifetime(), [this](const std::string&) { onValueChangedDate(); });
     } else if (NoBoolValue) {
-        if (varType == TypeData::DateTime) {
-            auto date = engine::DateTime::TryParse(shown);
-            NoBoolValue->SetText(date ? DateText(*date) : shown);
+        if (isDate) {
+            auto parsed = engine::DateTime::TryParse(shown);
+            NoBoolValue->SetText(parsed ? DateText(*parsed) : shown);
         } else if (varType != TypeData::Null) {
             NoBoolValue->SetText(Normalised(shown, varType));
         }
         NoBoolValue->onValueChanged.AddListener(
             Lifetime(), [this](const std::string& text) { markAsChanged(text); });
     }
-    if (NoBoolDefValue && varType != TypeData::Null)
+    if (NoBoolDefValue && varType != TypeData::Null && !isDate)
         NoBoolDefValue->text = Normalised(defaultValue, varType);
     if (selected)
         selected->onValueChanged.AddListener(Lifetime(), [this](bool on) { onSelectedToSave(on); });
     filling_ = false;
+}
+
+// A text that is not a date-time leaves the editor empty.
+void VariableUIElement::ShowDate(const std::optional<engine::DateTime>& value) {
+    bool was = filling_;
+    filling_ = true;
+    if (value) date = *value;
+    auto number = [&](int n) { return value ? std::to_string(n) : std::string(); };
+    if (dateText)
+        dateText->text =
+            value ? number(date.Year()) + "-" + number(date.Month()) + "-" + number(date.Day())
+                  : "";
+    if (timeText) timeText->text = value ? number(date.Hour()) + ":" + number(date.Minute()) : "";
+    if (seconds) seconds->SetText(number(date.Second()));
+    if (milliseconds) milliseconds->SetText(number(date.Millisecond()));
+    filling_ = was;
+}
+
+// The milliseconds are written in three digits: "30.5" would read as 500 ms
+// where the field shows 5.
+std::string VariableUIElement::DateValueText() const {
+    std::string ms = milliseconds ? milliseconds->text() : "";
+    bool digits = !ms.empty() && ms.find_first_not_of("0123456789") == std::string::npos;
+    if (digits || ms.empty())
+        while (ms.size() < 3) ms = "0" + ms;
+    return (dateText ? dateText->text : "") + " " + (timeText ? timeText->text : "") + ":" +
+           (seconds ? seconds->text() : "") + "." + ms;
+}
+
+void VariableUIElement::onValueChangedDate() {
+    markAsChanged(DateValueText());
+}
+
+namespace {
+
+// Whole numbers separated by `separator`, exactly `count` of them; none otherwise.
+std::optional<std::vector<int>> Numbers(const std::string& text, char separator, size_t count) {
+    std::vector<int> numbers;
+    size_t start = 0;
+    while (true) {
+        size_t end = text.find(separator, start);
+        auto part = NumberText::ParseInt32(text.substr(start, end - start));
+        if (!part) return std::nullopt;
+        numbers.push_back(*part);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    if (numbers.size() != count) return std::nullopt;
+    return numbers;
+}
+
+}  // namespace
+
+void VariableUIElement::onClickDate() {
+    auto parts = dateText ? Numbers(dateText->text, '-', 3) : std::nullopt;
+    if (!parts || !picker) return;
+    engine::Ref<VariableUIElement> self(this);
+    picker->OpenDate((*parts)[0], (*parts)[1], (*parts)[2], [self](int y, int m, int d) {
+        if (!self || !self->dateText) return;
+        self->dateText->text =
+            std::to_string(y) + "-" + std::to_string(m) + "-" + std::to_string(d);
+        self->markAsChanged(self->DateValueText());
+    });
+}
+
+void VariableUIElement::onClickTime() {
+    auto parts = timeText ? Numbers(timeText->text, ':', 2) : std::nullopt;
+    if (!parts || !picker) return;
+    engine::Ref<VariableUIElement> self(this);
+    picker->OpenTime((*parts)[0], (*parts)[1], [self](int h, int m) {
+        if (!self || !self->timeText) return;
+        self->timeText->text = std::to_string(h) + ":" + std::to_string(m);
+        self->markAsChanged(self->DateValueText());
+    });
+}
+
+void VariableUIElement::OnClickCopyNoBooleanValue() {
+    if (NoBoolValue) engine::Clipboard::SetText(NoBoolValue->text());
+}
+
+void VariableUIElement::OnClickPasteNoBooleanValue() {
+    // The field's change handler records the pasted text as an edit.
+    if (NoBoolValue) NoBoolValue->SetText(engine::Clipboard::GetText());
+}
+
+void VariableUIElement::OnClickCopyNoBooleanDefault() {
+    if (NoBoolDefValue) engine::Clipboard::SetText(NoBoolDefValue->text);
+}
+
+void VariableUIElement::OnClickCopyDateValue() {
+    engine::Clipboard::SetText(DateValueText());
+}
+
+void VariableUIElement::OnClickPasteDateValue() {
+    auto value = engine::DateTime::TryParse(engine::TextTrim::Trim(engine::Clipboard::GetText()));
+    if (!value) return;
+    ShowDate(value);
+    markAsChanged(DateValueText());
+}
+
+engine::Ref<VariableUIElement>& VariableUIElement::LastPressed() {
+    return State().lastVariable;
+}
+
+void VariableUIElement::Start() {
+    if (optionButton) optionButton->onClick.AddListener(Lifetime(), [this] { OnClickOption(); });
+    const std::pair<engine::Ref<engine::ui::Button>*, void (VariableUIElement::*)()> bindings[] = {
+        {&dateButton, &VariableUIElement::onClickDate},
+        {&timeButton, &VariableUIElement::onClickTime},
+        {&copyValue, &VariableUIElement::OnClickCopyNoBooleanValue},
+        {&pasteValue, &VariableUIElement::OnClickPasteNoBooleanValue},
+        {&copyDefault, &VariableUIElement::OnClickCopyNoBooleanDefault},
+        {&copyDate, &VariableUIElement::OnClickCopyDateValue},
+        {&pasteDate, &VariableUIElement::OnClickPasteDateValue}};
+    for (const auto& [button, action] : bindings)
+        if (*button)
+            (*button)->onClick.AddListener(Lifetime(),
+                                           [this, action = action] { (this->*action)(); });
+}
+
+void VariableUIElement::OnEnable() {
+    if (Panel) Panel->SetActive(false);
+}
+
+// One row's panel open at a time; a toggle row has nothing to copy.
+void VariableUIElement::OnClickOption() {
+    if (LastPressed().get() == this) {
+        LastPressed() = {};
+        if (Panel) Panel->SetActive(false);
+        return;
+    }
+    if (varType == TypeData::Bool) return;
+    if (VariableUIElement* previous = LastPressed().get())
+        if (previous->Panel) previous->Panel->SetActive(false);
+    if (Panel) Panel->SetActive(true);
+    LastPressed() = engine::Ref<VariableUIElement>(this);
 }
 
 void VariableUIElement::markAsChanged(const std::string& text) {

@@ -84,16 +84,29 @@ public:
     static void Clear();
 };
 
+class DateTimePicker;
+
 class VariableUIElement : public engine::Component {
     ENGINE_COMPONENT("VarnoxFramework.Cheats.VariableUIElement")
     using TypeData = Quorlin::VarnoxFramework::PersistentTypeData::TypeData;
 
     engine::Ref<engine::ui::Text> title;
     engine::Ref<engine::ui::Text> description;
+    engine::Ref<engine::ui::Button> optionButton;  // the row's own button
+    // One editor group shows, by the variable's type.
+    engine::Ref<engine::GameObject> NoBool, Date, Bool;
     engine::Ref<engine::ui::InputField> NoBoolValue;
     engine::Ref<engine::ui::Text> NoBoolDefValue;
+    engine::Ref<engine::ui::Button> dateButton, timeButton;
+    engine::Ref<engine::ui::Text> dateText, timeText, DateDefValue;
+    engine::Ref<engine::ui::InputField> seconds, milliseconds;
     engine::Ref<engine::ui::Toggle> BoolValue;
     engine::Ref<engine::ui::Toggle> selected;
+    // The options panel: copy and paste of the value, the default, the date.
+    engine::Ref<engine::GameObject> Panel;
+    engine::Ref<engine::ui::Button> copyValue, pasteValue, copyDefault, copyDate, pasteDate;
+    engine::Ref<DateTimePicker> picker;
+    engine::DateTime date;
     std::string originalValue;
     std::string defaultValue;
     TypeData varType = TypeData::String;
@@ -104,10 +117,29 @@ class VariableUIElement : public engine::Component {
                     std::optional<std::string> newValue);
     void markAsChanged(const std::string& text);
     void onSelectedToSave(bool change);
+    static engine::Ref<VariableUIElement>& LastPressed();
+    void OnClickOption();
+    bool PanelShown() const { return Panel && Panel->activeSelf(); }
+    void onClickDate();
+    void onClickTime();
+    void onValueChangedDate();
+    // The date-time editor's value: date, time, seconds and milliseconds as shown.
+    std::string DateValueText() const;
+    void OnClickCopyNoBooleanValue();
+    void OnClickPasteNoBooleanValue();
+    void OnClickCopyNoBooleanDefault();
+    void OnClickCopyDateValue();
+    void OnClickPasteDateValue();
     // A date-time's text with its milliseconds in three digits ("…:30.005").
     static std::string DateText(const engine::DateTime& value);
 
+protected:
+    // Rows are made from a template and wired after they wake: bind on the first frame.
+    void Start() override;
+    void OnEnable() override;
+
 private:
+    void ShowDate(const std::optional<engine::DateTime>& value);
     bool filling_ = false;
 };
 

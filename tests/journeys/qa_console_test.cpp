@@ -12,10 +12,13 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/save/SaveManager.h"
+#include "framework/save/VariableBase.h"
 #include "framework/time/NTimeManager.h"
 #include "qa/cheats/CheatsManager.h"
 #include "qa/console/CheatsController.h"
 #include "qa/console/ConsoleRows.h"
+#include "qa/console/DateTimePicker.h"
+#include "qa/console/GodModeSections.h"
 #include "qa/console/SnapshotsSection.h"
 #include "qa/replay/ReadReplayInputs.h"
 #include "qa/replay/SaveReplayInputs.h"
@@ -36,6 +39,7 @@ using VarnoxFramework::Cheats::CheatsManager;
 using VarnoxFramework::Cheats::SnapshotCheatsUISection;
 using VarnoxFramework::Cheats::SnapshotUIElement;
 using VarnoxFramework::Cheats::TypeSH;
+using VarnoxFramework::Cheats::VariableUIElement;
 
 constexpr const char* kFirstCost = "f32aed78-5f65-4688-86df-4d5c246f5218";  // CostoGato:0
 
@@ -191,8 +195,10 @@ TEST_F(QaConsoleJourney, AVariableEditedInTheConsoleIsSaved) {
     Tap("CostoGato");
     engine::GameObject* row = Find("0");
     ASSERT_NE(row, nullptr);
-    auto* field =
-        row->transform()->Find("Value")->gameObject()->GetComponent<engine::ui::InputField>();
+    auto* field = row->transform()
+                      ->Find("NoBool/Value")
+                      ->gameObject()
+                      ->GetComponent<engine::ui::InputField>();
     field->SetText("12");
     field->SetText("123");  // one pending edit, with the last text
     StepFrames(1);
@@ -623,6 +629,142 @@ TEST_F(QaConsoleJourney, TheConsolesFieldsOpenTheOnScreenKeyboardWhichFollowsThe
     EXPECT_EQ(ended.back(), "57");
     EXPECT_EQ(line->text(), "-12");
     Tap("KeyHide");
+}
+
+// A date-time variable's row (the game's catalogue holds none, so the row is
+// made from the console's own template): the date and time pickers set its
+// date and time, the seconds and milliseconds are typed, and its panel copies
+// and pastes the whole value through the clipboard.
+TEST_F(QaConsoleJourney, ADateRowIsSetWithThePickersAndCopiedAndPasted) {
+    ShowTab(2);
+    Tap("CostoGato");
+    auto* vars =
+        Find("Variables")->GetComponent<VarnoxFramework::Cheats::GodModeVarsCheatsUISection>();
+    ASSERT_NE(vars, nullptr);
+    for (int i = vars->variablesContent->transform()->childCount() - 1; i >= 1; --i)
+        vars->variablesContent->transform()->GetChild(i)->gameObject()->SetActive(false);
+    Quorlin::VarnoxFramework::VariableBase variable;
+    variable.idVariable = "00000000-0000-4000-8000-0000000000d7";
+    variable.nameVariable = "LastGift";
+    variable.nameCollection = "CostoGato";
+    variable.idType = VariableUIElement::TypeData::DateTime;
+    variable.defaultValue = "2024-01-31 13:45:00.0000000";
+    engine::GameObject* object = vars->variableRowTemplate(vars->variablesContent.get());
+    object->transform()->SetSiblingIndex(0);
+    auto* row = object->GetComponent<VariableUIElement>();
+    row->Initialize(variable, false, std::nullopt);
+    StepFrames(3);
+    auto pending = [&] {
+        return VarnoxFramework::Cheats::PendingEdits::PendingText(variable.IdVariable());
+    };
+    auto tap = [&](engine::GameObject* target) {
+        ASSERT_NE(target, nullptr);
+        TapObject(app(), target);
+        StepFrames(2);
+    };
+    EXPECT_TRUE(row->Date->activeSelf());
+    EXPECT_FALSE(row->NoBool->activeSelf());
+    EXPECT_EQ(row->title->text, "LastGift");
+    EXPECT_EQ(row->dateText->text, "2024-1-31");
+    EXPECT_EQ(row->timeText->text, "13:45");
+    EXPECT_EQ(row->seconds->text(), "0");
+    EXPECT_EQ(row->DateDefValue->text, "2024-01-31 13:45:00.0000000");
+
+    // The date picker opens on the row's date; February keeps the day in its month.
+    tap(row->dateButton->gameObject());
+    auto* picker = row->picker.get();
+    ASSERT_TRUE(picker && picker->IsOpen());
+    EXPECT_EQ(picker->title->text, "Pick a date");
+    EXPECT_EQ(picker->spinners[2].value->text, "31");
+    tap(picker->spinners[1].up->gameObject());
+    EXPECT_EQ(picker->spinners[1].value->text, "2");
+    EXPECT_EQ(picker->spinners[2].value->text, "29");
+    tap(picker->spinners[1].up->gameObject());
+    for (int i = 0; i < 9; ++i) tap(picker->spinners[2].up->gameObject());  // 29, 30, 31, 1 ... 7
+    EXPECT_EQ(picker->spinners[2].value->text, "7");
+    tap(picker->ok->gameObject());
+    EXPECT_FALSE(picker->IsOpen());
+    EXPECT_EQ(row->dateText->text, "2024-3-7");
+    EXPECT_EQ(pending(), "2024-3-7 13:45:0.000");
+
+    // The time picker, then the typed seconds and milliseconds.
+    tap(row->timeButton->gameObject());
+    ASSERT_TRUE(picker->IsOpen());
+    EXPECT_EQ(picker->title->text, "Pick a time");
+    EXPECT_FALSE(picker->spinners[2].root->activeSelf());
+    EXPECT_EQ(picker->spinners[1].value->text, "45");
+    for (int i = 0; i < 4; ++i) tap(picker->spinners[0].down->gameObject());
+    for (int i = 0; i < 20; ++i) tap(picker->spinners[1].up->gameObject());  // round the hour
+    EXPECT_EQ(picker->spinners[1].value->text, "05");
+    tap(picker->ok->gameObject());
+    EXPECT_EQ(row->timeText->text, "9:5");
+    row->seconds->SetText("30");
+    row->milliseconds->SetText("120");
+    EXPECT_EQ(pending(), "2024-3-7 9:5:30.120");
+    // A few milliseconds stay a few: "30.5" would read as half a second.
+    row->milliseconds->SetText("5");
+    EXPECT_EQ(pending(), "2024-3-7 9:5:30.005");
+    // Cancel picks nothing.
+    tap(row->dateButton->gameObject());
+    tap(picker->spinners[0].up->gameObject());
+    tap(picker->cancel->gameObject());
+    EXPECT_FALSE(picker->IsOpen());
+    EXPECT_EQ(row->dateText->text, "2024-3-7");
+
+    // The row's panel: the date's copy and paste only.
+    tap(object);
+    ASSERT_TRUE(row->PanelShown());
+    EXPECT_TRUE(row->copyDate->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(row->copyValue->gameObject()->activeInHierarchy());
+    tap(row->copyDate->gameObject());
+    EXPECT_EQ(engine::Clipboard::GetText(), "2024-3-7 9:5:30.005");
+    engine::Clipboard::SetText("2023-12-25 18:30:15.250");
+    tap(row->pasteDate->gameObject());
+    EXPECT_EQ(row->dateText->text, "2023-12-25");
+    EXPECT_EQ(row->timeText->text, "18:30");
+    EXPECT_EQ(row->seconds->text(), "15");
+    EXPECT_EQ(row->milliseconds->text(), "250");
+    EXPECT_EQ(pending(), "2023-12-25 18:30:15.250");
+    engine::Clipboard::SetText("not a date");
+    tap(row->pasteDate->gameObject());
+    EXPECT_EQ(row->dateText->text, "2023-12-25");
+    EXPECT_EQ(pending(), "2023-12-25 18:30:15.250");
+    tap(object);
+    EXPECT_FALSE(row->PanelShown());
+    VarnoxFramework::Cheats::PendingEdits::Clear();
+}
+
+// A text row's panel copies its value and its default and pastes a value,
+// which is kept as an edit; one row's panel is open at a time.
+TEST_F(QaConsoleJourney, AVariablesPanelCopiesAndPastesItsValue) {
+    ShowTab(2);
+    Tap("CostoGato");
+    auto* first = Find("0")->GetComponent<VariableUIElement>();
+    auto* second = Find("1")->GetComponent<VariableUIElement>();
+    ASSERT_TRUE(first && second);
+    EXPECT_FALSE(first->PanelShown());
+    Tap("0");
+    ASSERT_TRUE(first->PanelShown());
+    for (const char* shown : {"CopyValue", "PasteValue", "CopyDefault"})
+        EXPECT_TRUE(first->Panel->transform()->Find(shown)->gameObject()->activeSelf()) << shown;
+    EXPECT_FALSE(first->copyDate->gameObject()->activeSelf());
+    TapObject(app(), first->copyValue->gameObject());
+    StepFrames(2);
+    EXPECT_EQ(engine::Clipboard::GetText(), first->NoBoolValue->text());
+    TapObject(app(), first->copyDefault->gameObject());
+    StepFrames(2);
+    EXPECT_EQ(engine::Clipboard::GetText(), first->NoBoolDefValue->text);
+    engine::Clipboard::SetText("777");
+    TapObject(app(), first->pasteValue->gameObject());
+    StepFrames(2);
+    EXPECT_EQ(first->NoBoolValue->text(), "777");
+    EXPECT_EQ(VarnoxFramework::Cheats::PendingEdits::PendingText(first->idVariable), "777");
+    EXPECT_TRUE(first->selected->isOn());
+    Tap("1");
+    EXPECT_TRUE(second->PanelShown());
+    EXPECT_FALSE(first->PanelShown());
+    Tap("Save");
+    EXPECT_EQ(Cost(), 777);
 }
 
 }  // namespace

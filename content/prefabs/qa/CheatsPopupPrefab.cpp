@@ -25,6 +25,7 @@
 #include "framework/popups/PopupAnimatorController.h"
 #include "qa/console/CheatsController.h"
 #include "qa/console/ConsoleRows.h"
+#include "qa/console/DateTimePicker.h"
 #include "qa/console/GodModeSections.h"
 #include "qa/console/ReplayToolViews.h"
 #include "qa/console/SnapshotsSection.h"
@@ -198,18 +199,76 @@ GameObject* MethodRow(GameObject* parent) {
     return object;
 }
 
-GameObject* VariableRow(GameObject* parent) {
+GameObject* VariableRow(GameObject* parent, DateTimePicker* picker) {
     engine::Scene& scene = SceneOf(parent);
     GameObject* object = UiParts::Box(scene, "VariableRow", parent, {0, 0}, {960, 150});
-    UiParts::Picture(object, kRow, true);
     auto* row = object->AddComponent<VariableUIElement>();
+    row->optionButton = UiParts::Button(object, kRow);
     row->title = Text(object, "Title", {-120, 45}, {700, 50}, "", 30);
     row->description = Text(object, "Description", {-120, 5}, {700, 30}, "", 22);
-    row->NoBoolValue = Field(object, "Value", {-170, -45}, {560, 60}, "value");
-    row->NoBoolDefValue = Text(object, "Default", {250, -45}, {260, 50}, "", 24);
-    row->BoolValue = Check(object, "BoolValue", {-170, -45}, "value");
+    GameObject* noBool = UiParts::Box(scene, "NoBool", object, {0, -45}, {960, 60});
+    row->NoBoolValue = Field(noBool, "Value", {-170, 0}, {560, 60}, "value");
+    row->NoBoolDefValue = Text(noBool, "Default", {250, 0}, {260, 50}, "", 24);
+    row->NoBool = noBool;
+    GameObject* date = UiParts::Box(scene, "Date", object, {0, -45}, {960, 60});
+    row->dateButton = Action(date, "DateButton", {-350, 0}, {200, 60}, "");
+    row->dateText = row->dateButton->gameObject()->GetComponentInChildren<engine::ui::Text>();
+    row->timeButton = Action(date, "TimeButton", {-175, 0}, {130, 60}, "");
+    row->timeText = row->timeButton->gameObject()->GetComponentInChildren<engine::ui::Text>();
+    row->seconds = Field(date, "Seconds", {-55, 0}, {90, 60}, "s");
+    row->milliseconds = Field(date, "Milliseconds", {55, 0}, {110, 60}, "ms");
+    row->seconds->contentType = engine::ui::InputField::ContentType::IntegerNumber;
+    row->milliseconds->contentType = engine::ui::InputField::ContentType::IntegerNumber;
+    row->DateDefValue = Text(date, "Default", {250, 0}, {260, 50}, "", 24);
+    row->DateDefValue->resizeTextForBestFit = true;
+    row->DateDefValue->resizeTextMaxSize = 24;
+    row->DateDefValue->resizeTextMinSize = 14;
+    row->Date = date;
+    GameObject* toggle = UiParts::Box(scene, "Bool", object, {-170, -45}, {220, 80});
+    row->BoolValue = Check(toggle, "BoolValue", {0, 0}, "value");
+    row->Bool = toggle;
     row->selected = Check(object, "Selected", {380, 40}, "edit");
+    // The options, over the description while open.
+    GameObject* panel = UiParts::Box(scene, "Panel", object, {-115, 5}, {730, 56});
+    UiParts::Picture(panel, kConsole, true);
+    row->copyValue = Action(panel, "CopyValue", {-245, 0}, {230, 50}, "Copy value");
+    row->pasteValue = Action(panel, "PasteValue", {-5, 0}, {230, 50}, "Paste value");
+    row->copyDefault = Action(panel, "CopyDefault", {235, 0}, {230, 50}, "Copy default");
+    row->copyDate = Action(panel, "CopyDate", {-245, 0}, {230, 50}, "Copy date");
+    row->pasteDate = Action(panel, "PasteDate", {-5, 0}, {230, 50}, "Paste date");
+    row->Panel = panel;
+    panel->SetActive(false);
+    row->picker = picker;
     return object;
+}
+
+// The date and time picker, over the whole console while it is open.
+DateTimePicker* BuildPicker(GameObject* card) {
+    engine::Scene& scene = SceneOf(card);
+    GameObject* dialog = UiParts::Fill(scene, "DateTimePicker", card);
+    UiParts::Picture(dialog, UiParts::kShade, true);
+    auto* picker = dialog->AddComponent<DateTimePicker>();
+    GameObject* box = UiParts::Box(scene, "Card", dialog, {0, 0}, {800, 620});
+    UiParts::Picture(box, kRow, true);
+    picker->title = Text(box, "Title", {0, 240}, {760, 70}, "", 40);
+    for (int i = 0; i < 3; ++i) {
+        GameObject* column =
+            UiParts::Box(scene, "Spinner" + std::to_string(i), box,
+                         {-250.0f + 250.0f * static_cast<float>(i), 20}, {230, 340});
+        auto& spinner = picker->spinners[i];
+        spinner.root = column;
+        spinner.caption = Text(column, "Caption", {0, 145}, {220, 44}, "", 28);
+        spinner.up = Action(column, "Up", {0, 80}, {150, 80}, "+");
+        GameObject* value = UiParts::Box(scene, "Value", column, {0, -5}, {200, 80});
+        UiParts::Picture(value, kField);
+        spinner.value = UiParts::Label(value, "", 40);
+        spinner.value->raycastTarget = false;
+        spinner.down = Action(column, "Down", {0, -90}, {150, 80}, "-");
+    }
+    picker->cancel = Action(box, "Cancel", {-180, -240}, {300, 90}, "Cancel");
+    picker->ok = Action(box, "OK", {180, -240}, {300, 90}, "OK", UiParts::kGold);
+    dialog->SetActive(false);
+    return picker;
 }
 
 GameObject* SnapshotRow(GameObject* parent) {
@@ -288,7 +347,7 @@ void BuildMethodsTab(GameObject* tabs) {
     methods->methodRowTemplate = MethodRow;
 }
 
-void BuildVariablesTab(GameObject* tabs) {
+GodModeVarsCheatsUISection* BuildVariablesTab(GameObject* tabs) {
     GameObject* tab = Tab(tabs, "Variables");
     auto* vars = tab->AddComponent<GodModeVarsCheatsUISection>();
     vars->sectionName = "God mode: variables";
@@ -302,7 +361,7 @@ void BuildVariablesTab(GameObject* tabs) {
     vars->save = Action(foot, "Save", {250, 0}, {400, 90}, "Save", UiParts::kGold);
     vars->FootButtons = foot;
     vars->collectionButtonTemplate = ListButton;
-    vars->variableRowTemplate = VariableRow;
+    return vars;
 }
 
 void BuildSnapshotsTab(GameObject* tabs) {
@@ -418,9 +477,13 @@ GameObject* BuildCheatsPopup(engine::Scene& scene) {
     GameObject* tabs = UiParts::Box(scene, "Tabs", card, {0, -70}, {1020, 1620});
     BuildTimeTab(tabs);
     BuildMethodsTab(tabs);
-    BuildVariablesTab(tabs);
+    auto* vars = BuildVariablesTab(tabs);
     BuildSnapshotsTab(tabs);
     BuildReplayTab(tabs);
+    DateTimePicker* picker = BuildPicker(card);
+    vars->variableRowTemplate = [picker](GameObject* parent) {
+        return VariableRow(parent, picker);
+    };
     return root;
 }
 
