@@ -236,6 +236,13 @@ GameObject* VariableRow(GameObject* parent, DateTimePicker* picker) {
     row->copyDefault = Action(panel, "CopyDefault", {235, 0}, {230, 50}, "Copy default");
     row->copyDate = Action(panel, "CopyDate", {-245, 0}, {230, 50}, "Copy date");
     row->pasteDate = Action(panel, "PasteDate", {-5, 0}, {230, 50}, "Paste date");
+    for (auto* button : {row->copyValue.get(), row->pasteValue.get(), row->copyDefault.get(),
+                         row->copyDate.get(), row->pasteDate.get()}) {
+        auto* label = button->gameObject()->GetComponentInChildren<engine::ui::Text>();
+        label->resizeTextForBestFit = true;
+        label->resizeTextMaxSize = 30;
+        label->resizeTextMinSize = 16;
+    }
     row->Panel = panel;
     panel->SetActive(false);
     row->picker = picker;
