@@ -48,6 +48,12 @@ void VirtualKeyBoard::Awake() {
     transform()->localScale = {0, 0, 0};
 }
 
+void VirtualKeyBoard::Update() {
+    if (!IsShown()) return;
+    if (!InputFieldSelected || !InputFieldSelected->gameObject()->activeInHierarchy())
+        HideKeyBoard();
+}
+
 void VirtualKeyBoard::OnDestroy() {
     Unfollow();
 }

@@ -55,6 +55,8 @@ class VirtualKeyBoard : public engine::Component {
 
 protected:
     void Awake() override;
+    // The keyboard goes with the field it edits (a closed console, a list rebuilt).
+    void Update() override;
     void OnDestroy() override;
 
 private:

@@ -628,7 +628,10 @@ TEST_F(QaConsoleJourney, TheConsolesFieldsOpenTheOnScreenKeyboardWhichFollowsThe
     ASSERT_FALSE(ended.empty());
     EXPECT_EQ(ended.back(), "57");
     EXPECT_EQ(line->text(), "-12");
-    Tap("KeyHide");
+    // Closing the console takes the keyboard with it.
+    Tap("CloseButton");
+    EXPECT_TRUE(StepUntil([&] { return !keyboard->IsShown(); }, 5));
+    EXPECT_EQ(days->text(), "-12");
 }
 
 // A date-time variable's row (the game's catalogue holds none, so the row is
