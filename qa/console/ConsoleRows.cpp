@@ -441,6 +441,8 @@ void VariableUIElement::Start() {
 
 void VariableUIElement::OnEnable() {
     if (Panel) Panel->SetActive(false);
+    // Shown again with its panel closed: the next tap opens it.
+    if (LastPressed().get() == this) LastPressed() = {};
 }
 
 // One row's panel open at a time; a toggle row has nothing to copy.
