@@ -15,30 +15,26 @@ device=$(cat "$XPLAY_DATA/device-id")
 sqlite3 "$XPLAY_DATA/prefs.sqlite" "insert or replace into prefs(key, kind, value) values('QA_MENU', 2, '$device')"
 
 xplay_start --size 540x960
-xplay_wait_log "Quorlin.VarnoxFramework" 15 2>/dev/null || true
-sleep 5
-xplay_click 0.0926 0.052           # the QA console button
+xplay_click_name "CheatsMenuButton(Clone)/Button" 30   # the QA console button
 xplay_wait_log "Open" 10
-sleep 1
+xplay_wait_control Sections
+sleep 1                            # the console's opening animation
 shot=$XPLAY_DATA/console.ppm
 xplay_grab "$shot"
 xplay_png "$shot" "${QA_CONSOLE_PNG:-$XPLAY_DATA/console.png}"
-xplay_click 0.333 0.0625           # the tab dropdown
-sleep 0.8
-xplay_click 0.333 0.151            # "God mode: methods"
-sleep 0.8
-xplay_click 0.5 0.309              # VarnoxframeworkCheats
-sleep 0.8
-xplay_click 0.5 0.425              # the RunCheat row
-sleep 0.8
+xplay_click_name Sections          # the tab dropdown
+xplay_click_name "Item 1: God mode: methods"
+xplay_click_name VarnoxframeworkCheats
+xplay_click_name "RunCheat/Head"   # the RunCheat row
+xplay_wait_control "Parameter/Value"
 xplay_grab "$XPLAY_DATA/runcheat.ppm"
 xplay_png "$XPLAY_DATA/runcheat.ppm" "${QA_RUNCHEAT_PNG:-$XPLAY_DATA/runcheat.png}"
-xplay_click 0.204 0.512            # its "cheat" parameter
+xplay_click_name "Parameter/Value" # its "cheat" parameter
 xplay_type "wingift"
 xplay_key Return
 xplay_click_name KeyHide           # the on-screen keyboard the field opened
 xplay_gone KeyboardPanel 5
-xplay_click 0.713 0.502            # Apply
+xplay_click_name "RunCheat/ExtraPanel/Parameters/Apply"
 xplay_wait_log "BBB" 10
 xplay_stop
 [ "$XPLAY_RC" = 0 ] || { echo "the game exited with $XPLAY_RC"; exit 1; }

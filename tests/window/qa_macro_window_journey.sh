@@ -23,50 +23,43 @@ open_replay_tool() {
   local device; device=$(cat "$XPLAY_DATA/device-id")
   sqlite3 "$XPLAY_DATA/prefs.sqlite" "insert or replace into prefs(key, kind, value) values('QA_MENU', 2, '$device')"
   xplay_start --size 540x960
-  sleep 5
-  xplay_click 0.0926 0.052    # the QA console button
+  xplay_click_name "CheatsMenuButton(Clone)/Button" 30   # the QA console button
   xplay_wait_log "Open" 10
-  sleep 0.8
-  xplay_click 0.333 0.0625    # the tab dropdown
-  sleep 0.6
-  xplay_click 0.333 0.276     # "Replay tool"
-  sleep 0.6
-  xplay_click 0.5 0.380       # "Show replay tool"
-  sleep 0.6
+  sleep 1                     # the console's opening animation
+  xplay_click_name Sections   # the tab dropdown
+  xplay_click_name "Item 4: Replay tool"
+  xplay_click_name ShowReplayUI
+  xplay_wait_control RecButton
 }
 
 open_replay_tool
-xplay_click 0.130 0.708       # Rec
+xplay_click_name RecButton
 sleep 1.6                     # recording starts a second later
-xplay_click 0.333 0.0625      # the tab dropdown
-sleep 0.6
-xplay_click 0.333 0.193       # "God mode: variables"
-sleep 0.6
-xplay_click 0.5 0.257         # the collection "CostoGato"
-sleep 0.6
-xplay_click 0.343 0.297       # the first variable's value
+xplay_click_name Sections     # the tab dropdown
+xplay_click_name "Item 2: God mode: variables"
+xplay_click_name CostoGato    # the collection
+xplay_click_name "0/NoBool/Value"   # the first variable's value
 xplay_key BackSpace
 xplay_type "321"
 xplay_key Return
 xplay_click_name KeyHide      # the on-screen keyboard the field opened
 xplay_gone KeyboardPanel 5
-xplay_click 0.731 0.875       # Save
-sleep 0.6
-xplay_click 0.130 0.708       # Stop
-sleep 0.6
-xplay_click 0.380 0.763       # Upload
+xplay_click_name "FootButtons/Save"
+xplay_gone FootButtons 5
+xplay_click_name StopButton
+xplay_click_name UploadMacro
 xplay_wait_log "Macro uploaded: " 10
 id=$(sed -n 's/.*Macro uploaded: \([0-9]*\).*/\1/p' "$XPLAY_DATA/tofflins.log" | tail -n 1)
 xplay_stop
 [ "$(stored_cost)" = 321 ] || { echo "recorded run stored: $(stored_cost)"; exit 1; }
 
 open_replay_tool
-xplay_click 0.153 0.875       # the macro id
+xplay_click_name MacroId
 xplay_type "$id"
 xplay_key Return
 xplay_click_name KeyHide
 xplay_gone KeyboardPanel 5
-xplay_click 0.380 0.875       # Play
+xplay_click_name DownloadMacro   # Play
 xplay_wait_log "Replay has ended / stopped" 40
 sleep 0.5
 xplay_stop

@@ -47,28 +47,28 @@ PY
 indexed() {
   python3 -c 'import json, sys; print("|".join(r["name"] for r in json.load(open(sys.argv[1]))["snapShot"]))' "$XPLAY_DATA/SHDB.txt"
 }
-# A tab of the console by its place in the dropdown.
+# A tab of the console by its entry in the dropdown.
 show_tab() {
-  xplay_click 0.333 0.0625    # the tab dropdown
-  sleep 0.6
-  xplay_click 0.333 "$1"
-  sleep 0.8
-}
-# The selection tick of the n-th row (from 1) of the snapshots list.
-tick_row() {
-  xplay_click 0.1019 "$(python3 -c "print((1030 - (265 - 230 * ($1 - 1))) / 1920)")"
+  xplay_click_name Sections   # the tab dropdown
+  xplay_click_name "$1"
   sleep 0.5
 }
+# Ticks the selection box of the snapshot row NAME.
+tick_row() {
+  xplay_click_name "$1/Selected"
+  sleep 0.3
+}
+# The n-th name (from 1) of the store's index.
+indexed_name() { indexed | tr '|' '\n' | sed -n "${1}p"; }
 
 xplay_start --size 540x960
-sleep 5
-xplay_click 0.0926 0.052      # the QA console button
+xplay_click_name "CheatsMenuButton(Clone)/Button" 30   # the QA console button
 xplay_wait_log "Open" 10
-sleep 0.8
-show_tab 0.234                # "Snapshots"
-xplay_click 0.1528 0.2083     # Take
+sleep 1                       # the console's opening animation
+show_tab "Item 3: Snapshots"
+xplay_click_name SnapshotNow  # Take
 sleep 1.2
-xplay_click 0.1528 0.2083     # Take
+xplay_click_name SnapshotNow  # Take
 sleep 0.8
 before=$(indexed)
 [ "$(echo "$before" | tr '|' '\n' | wc -l)" = 5 ] || { echo "index before: $before"; exit 1; }
@@ -76,34 +76,31 @@ shot=$XPLAY_DATA/snapshots.ppm
 xplay_grab "$shot"
 xplay_png "$shot" "${QA_SNAPSHOTS_PNG:-$XPLAY_DATA/snapshots.png}"
 
-tick_row 4                    # the first snapshot taken
-show_tab 0.109                # "Time"
-show_tab 0.234                # back to "Snapshots": nothing is selected now
-tick_row 5                    # the second snapshot taken
-xplay_click 0.3843 0.2083     # Delete
-sleep 0.8
+tick_row "$(indexed_name 4)"  # the first snapshot taken
+show_tab "Item 0: Time"
+show_tab "Item 3: Snapshots"  # back: nothing is selected now
+tick_row "$(indexed_name 5)"  # the second snapshot taken
+xplay_click_name "ElementButtons/Delete"
+xplay_gone "ElementButtons/Delete" 5
 after=$(indexed)
 expected=$(echo "$before" | tr '|' '\n' | head -n 4 | paste -sd '|')
 [ "$after" = "$expected" ] || { echo "index after deleting: $after (expected $expected)"; exit 1; }
 
-show_tab 0.276                # "Replay tool"
-xplay_click 0.5 0.380         # "Show replay tool"
-sleep 0.6
-xplay_click 0.153 0.875       # the macro id
+show_tab "Item 4: Replay tool"
+xplay_click_name ShowReplayUI
+xplay_click_name MacroId
 xplay_type "$macro"
 xplay_key Return
 xplay_click_name KeyHide      # the on-screen keyboard the field opened
 xplay_gone KeyboardPanel 5
-xplay_click 0.380 0.875       # Play
+xplay_click_name DownloadMacro   # Play
 xplay_wait_log "Replay has ended / stopped" 20
-sleep 0.8
-xplay_click 0.130 0.708       # Rec, on the tool that came back
+xplay_click_name RecButton    # on the tool that came back
 sleep 1.6                     # recording starts a second later
 xplay_click 0.5 0.55          # a tap on the console, recorded
 sleep 0.6
-xplay_click 0.130 0.708       # Stop
-sleep 0.6
-xplay_click 0.380 0.763       # Upload
+xplay_click_name StopButton
+xplay_click_name UploadMacro
 xplay_wait_log "Macro uploaded: " 10
 xplay_stop
 [ "$XPLAY_RC" = 0 ] || { echo "the game exited with $XPLAY_RC"; exit 1; }
