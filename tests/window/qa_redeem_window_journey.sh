@@ -20,21 +20,24 @@ xplay_boot
 [ "$(xplay_pref PlayerAge)" = 25 ] || { echo "the boot did not store the age 25"; xplay_stop; exit 1; }
 xplay_click_name MergeGameButton  # the dress-up start screen's Merge button
 xplay_wait_log "No hay datos guardados para cargar" 10
-sleep 1.5
-xplay_click 0.9167 0.8333          # the bottom bar's "..." menu button
+xplay_wait_control "BarraInferior/MenuButton"
+sleep 1.5                                        # the board's entrance
+xplay_click_name "BarraInferior/MenuButton"      # the bottom bar's "..." menu button
+xplay_wait_control "ExtraMenuPanel/Settings"
 sleep 0.6
 shot menu
-xplay_click 0.8704 0.6667          # its Settings entry
-sleep 0.6
+xplay_click_name "ExtraMenuPanel/Settings"       # its Settings entry
+sleep 0.6                                        # the panel's opening animation
 shot settings
-xplay_click 0.5 0.8333             # the settings panel's redeem button
-sleep 1
+xplay_click_name "SettingsPanel/Card/RedeemCodeButton"
+xplay_wait_control "RedeemCodePopup(Clone)/Card/CodeInput"
+sleep 1                                          # the popup's opening animation
 shot popup
-xplay_click 0.5 0.4792             # the popup's code field
+xplay_click_name "RedeemCodePopup(Clone)/Card/CodeInput"
 xplay_type "birthday"
 sleep 0.3
 shot typed
-xplay_click 0.5 0.599              # the popup's accept button
+xplay_click_name "RedeemCodePopup(Clone)/Card/AcceptButton"
 xplay_wait_log "Success" 10
 sleep 0.5
 shot redeemed
