@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/save/SaveManager.h"
 #include "framework/save/VariableBase.h"
@@ -768,6 +773,114 @@ TEST_F(QaConsoleJourney, AVariablesPanelCopiesAndPastesItsValue) {
     EXPECT_FALSE(first->PanelShown());
     Tap("Save");
     EXPECT_EQ(Cost(), 777);
+}
+
+// What a tester sees of a control: its rect, cut by every clipping list it
+// lies in; an empty rect when it is scrolled out of sight.
+engine::ui::Rect Seen(engine::GameObject* object) {
+    using engine::ui::Rect;
+    Rect seen = engine::ui::RectTransform::Of(object)->WorldRect();
+    for (engine::Transform* up = object->transform()->parent(); up; up = up->parent()) {
+        if (!up->gameObject()->GetComponent<engine::ui::RectMask2D>()) continue;
+        Rect clip = engine::ui::RectTransform::Of(up->gameObject())->WorldRect();
+        seen = Rect::MinMax(std::max(seen.xMin(), clip.xMin()), std::max(seen.yMin(), clip.yMin()),
+                            std::min(seen.xMax(), clip.xMax()), std::min(seen.yMax(), clip.yMax()));
+        if (seen.width <= 0 || seen.height <= 0) return {};
+    }
+    return seen;
+}
+
+bool Inside(const engine::ui::Rect& inner, const engine::ui::Rect& outer) {
+    return inner.xMin() >= outer.xMin() && inner.xMax() <= outer.xMax() &&
+           inner.yMin() >= outer.yMin() && inner.yMax() <= outer.yMax();
+}
+
+// The console's controls lie whole inside the console and clear of each
+// other: the QA menu button leaves the tab dropdown whole, the variable rows
+// scroll above the foot buttons, and a row's options panel is filled by the
+// buttons it shows, whichever editor the row has.
+TEST_F(QaConsoleJourney, TheConsolesControlsLieWholeAndClearOfEachOther) {
+    engine::ui::Rect console = Seen(Find("Console"));
+    Tap("ShowOnMenu");
+    engine::GameObject* menu = Find("CheatsMenuButton(Clone)");
+    ASSERT_NE(menu, nullptr);
+    engine::GameObject* menuButton = menu->transform()->GetChild(0)->gameObject();
+    engine::ui::Rect sections = Seen(Find("Sections"));
+    EXPECT_TRUE(Inside(sections, console));
+    EXPECT_FALSE(Seen(menuButton).Overlaps(sections)) << "the QA button covers the tab dropdown";
+
+    ShowTab(2);
+    Tap("CostoGato");
+    auto* vars =
+        Find("Variables")->GetComponent<VarnoxFramework::Cheats::GodModeVarsCheatsUISection>();
+    ASSERT_NE(vars, nullptr);
+    Find("0")
+        ->transform()
+        ->Find("NoBool/Value")
+        ->gameObject()
+        ->GetComponent<engine::ui::InputField>()
+        ->SetText("5");
+    StepFrames(3);
+    ASSERT_TRUE(Find("FootButtons"));
+    engine::ui::Rect cancel = Seen(vars->cancel->gameObject());
+    engine::ui::Rect save = Seen(vars->save->gameObject());
+    engine::Transform* list = vars->variablesContent->transform();
+    ASSERT_GT(list->childCount(), 10);
+    // The collection holds more rows than fit: the last lies below the buttons.
+    engine::GameObject* last = list->GetChild(list->childCount() - 1)->gameObject();
+    ASSERT_LT(engine::ui::RectTransform::Of(last)->WorldRect().yMax(), cancel.yMin());
+    for (int i = 0; i < list->childCount(); ++i) {
+        engine::GameObject* row = list->GetChild(i)->gameObject();
+        engine::ui::Rect seen = Seen(row);
+        if (seen.width <= 0) continue;
+        EXPECT_TRUE(Inside(seen, console)) << row->name << " runs past the console";
+        EXPECT_FALSE(seen.Overlaps(cancel) || seen.Overlaps(save))
+            << "the foot buttons cover " << row->name;
+    }
+    EXPECT_TRUE(Inside(cancel, console) && Inside(save, console));
+
+    // A date row next to the number rows, at the top of the list.
+    Quorlin::VarnoxFramework::VariableBase date;
+    date.idVariable = "00000000-0000-4000-8000-0000000000d8";
+    date.nameVariable = "LastGift";
+    date.nameCollection = "CostoGato";
+    date.idType = VariableUIElement::TypeData::DateTime;
+    date.defaultValue = "2024-01-31 13:45:00.0000000";
+    engine::GameObject* dateObject = vars->variableRowTemplate(vars->variablesContent.get());
+    dateObject->transform()->SetSiblingIndex(0);
+    dateObject->GetComponent<VariableUIElement>()->Initialize(date, false, std::nullopt);
+    StepFrames(3);
+    const struct {
+        engine::GameObject* row;
+        size_t buttons;
+    } rows[] = {{dateObject, 2}, {Find("1"), 3}};
+    for (const auto& c : rows) {
+        SCOPED_TRACE(c.row->name);
+        auto* row = c.row->GetComponent<VariableUIElement>();
+        TapObject(app(), c.row);
+        StepFrames(3);
+        ASSERT_TRUE(row->PanelShown());
+        engine::ui::Rect panel = Seen(row->Panel.get());
+        std::vector<engine::ui::Rect> shown;
+        for (auto* button : {row->copyValue.get(), row->pasteValue.get(), row->copyDefault.get(),
+                             row->copyDate.get(), row->pasteDate.get()})
+            if (button->gameObject()->activeInHierarchy())
+                shown.push_back(Seen(button->gameObject()));
+        ASSERT_EQ(shown.size(), c.buttons);
+        float left = panel.xMax(), right = panel.xMin();
+        for (size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_TRUE(Inside(shown[i], panel));
+            for (size_t j = i + 1; j < shown.size(); ++j) EXPECT_FALSE(shown[i].Overlaps(shown[j]));
+            left = std::min(left, shown[i].xMin());
+            right = std::max(right, shown[i].xMax());
+        }
+        // No empty slot: the buttons span the panel, as much room at either end.
+        EXPECT_NEAR(left - panel.xMin(), panel.xMax() - right, 2.0f);
+        EXPECT_LT(panel.xMax() - right, 0.05f * panel.width);
+        TapObject(app(), c.row);
+        StepFrames(2);
+    }
+    VarnoxFramework::Cheats::PendingEdits::Clear();
 }
 
 }  // namespace

@@ -13,11 +13,14 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -148,6 +151,27 @@ GameObject* List(GameObject* parent, Vector2 at, Vector2 size) {
     return list;
 }
 
+// A list that scrolls within its area: rows past it are clipped, drawn and
+// touched alike, so they never cover what lies below the list.
+GameObject* ScrollList(GameObject* parent, Vector2 at, Vector2 size) {
+    engine::Scene& scene = SceneOf(parent);
+    GameObject* view = UiParts::Box(scene, "ListView", parent, at, size);
+    UiParts::Picture(view, kConsole, true);  // a drag between rows scrolls too
+    view->AddComponent<engine::ui::RectMask2D>();
+    auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
+    scroll->horizontal = false;
+    GameObject* list = List(view, {0, 0}, size);
+    auto* rect = RectTransform::Of(list);
+    rect->SetAnchors({0, 1}, {1, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetAnchoredPosition({0, 0});
+    rect->SetSizeDelta({0, size.y});
+    list->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
+        engine::ui::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->content = rect;
+    return list;
+}
+
 GameObject* Tab(GameObject* tabs, const std::string& name) {
     GameObject* tab = UiParts::Fill(SceneOf(tabs), name, tabs);
     tab->SetActive(false);
@@ -231,11 +255,18 @@ GameObject* VariableRow(GameObject* parent, DateTimePicker* picker) {
     // The options, over the description while open.
     GameObject* panel = UiParts::Box(scene, "Panel", object, {-115, 5}, {730, 56});
     UiParts::Picture(panel, kConsole, true);
-    row->copyValue = Action(panel, "CopyValue", {-245, 0}, {230, 50}, "Copy value");
-    row->pasteValue = Action(panel, "PasteValue", {-5, 0}, {230, 50}, "Paste value");
-    row->copyDefault = Action(panel, "CopyDefault", {235, 0}, {230, 50}, "Copy default");
-    row->copyDate = Action(panel, "CopyDate", {-245, 0}, {230, 50}, "Copy date");
-    row->pasteDate = Action(panel, "PasteDate", {-5, 0}, {230, 50}, "Paste date");
+    // The buttons the row's editor shows share the panel's width between them.
+    auto* buttons = panel->AddComponent<engine::ui::HorizontalLayoutGroup>();
+    buttons->padding = {5, 5, 3, 3};
+    buttons->spacing = 10;
+    buttons->childAlignment = engine::ui::TextAnchor::MiddleCenter;
+    buttons->childControlHeight = false;
+    buttons->childForceExpandHeight = false;
+    row->copyValue = Action(panel, "CopyValue", {0, 0}, {230, 50}, "Copy value");
+    row->pasteValue = Action(panel, "PasteValue", {0, 0}, {230, 50}, "Paste value");
+    row->copyDefault = Action(panel, "CopyDefault", {0, 0}, {230, 50}, "Copy default");
+    row->copyDate = Action(panel, "CopyDate", {0, 0}, {230, 50}, "Copy date");
+    row->pasteDate = Action(panel, "PasteDate", {0, 0}, {230, 50}, "Paste date");
     for (auto* button : {row->copyValue.get(), row->pasteValue.get(), row->copyDefault.get(),
                          row->copyDate.get(), row->pasteDate.get()}) {
         auto* label = button->gameObject()->GetComponentInChildren<engine::ui::Text>();
@@ -362,7 +393,8 @@ GodModeVarsCheatsUISection* BuildVariablesTab(GameObject* tabs) {
     vars->filterText = Field(tab, "Filter", {200, 640}, {380, 90}, "filter");
     vars->filterClear = Action(tab, "ClearFilter", {440, 640}, {80, 90}, "x");
     vars->filterClear->gameObject()->SetActive(false);
-    vars->variablesContent = List(tab, {0, -10}, {980, 1180});
+    // Ends above the foot buttons, which show over nothing.
+    vars->variablesContent = ScrollList(tab, {0, -5}, {980, 1170});
     GameObject* foot = UiParts::Box(SceneOf(tab), "FootButtons", tab, {0, -650}, {980, 100});
     vars->cancel = Action(foot, "Cancel", {-250, 0}, {400, 90}, "Cancel");
     vars->save = Action(foot, "Save", {250, 0}, {400, 90}, "Save", UiParts::kGold);
@@ -472,7 +504,8 @@ GameObject* BuildCheatsPopup(engine::Scene& scene) {
     GameObject* card = UiParts::Box(scene, "Console", root, {0, 0}, {1040, 1840});
     UiParts::Picture(card, kConsole, true);
     auto* controller = card->AddComponent<CheatsController>();
-    GameObject* dropdownObject = UiParts::Box(scene, "Sections", card, {-180, 840}, {620, 100});
+    // Right of the app's QA menu button, which stays over the console's top left.
+    GameObject* dropdownObject = UiParts::Box(scene, "Sections", card, {-100, 840}, {460, 100});
     UiParts::Picture(dropdownObject, kField, true);
     auto* dropdown = dropdownObject->AddComponent<engine::ui::Dropdown>();
     dropdown->captionText = UiParts::Label(UiParts::Fill(scene, "Caption", dropdownObject), "", 36);
