@@ -737,7 +737,7 @@ TEST_F(QaConsoleJourney, ADateRowIsSetWithThePickersAndCopiedAndPasted) {
     tap(row->pasteDate->gameObject());
     EXPECT_EQ(row->dateText->text, "2023-12-25");
     EXPECT_EQ(pending(), "2023-12-25 18:30:15.250");
-    tap(object);
+    tap(row->title->gameObject());  // the row beside its panel, whose buttons fill it
     EXPECT_FALSE(row->PanelShown());
     VarnoxFramework::Cheats::PendingEdits::Clear();
 }
@@ -877,8 +877,9 @@ TEST_F(QaConsoleJourney, TheConsolesControlsLieWholeAndClearOfEachOther) {
         // No empty slot: the buttons span the panel, as much room at either end.
         EXPECT_NEAR(left - panel.xMin(), panel.xMax() - right, 2.0f);
         EXPECT_LT(panel.xMax() - right, 0.05f * panel.width);
-        TapObject(app(), c.row);
+        TapObject(app(), row->title->gameObject());
         StepFrames(2);
+        EXPECT_FALSE(row->PanelShown());
     }
     VarnoxFramework::Cheats::PendingEdits::Clear();
 }
