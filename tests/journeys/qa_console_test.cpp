@@ -5,16 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "framework/save/SaveManager.h"
 #include "framework/save/VariableBase.h"
@@ -790,15 +795,26 @@ engine::ui::Rect Seen(engine::GameObject* object) {
     return seen;
 }
 
+// Where a point of a UI object's canvas lies on the screen.
+engine::Vector2 ScreenPointOf(engine::GameObject* within, engine::Vector2 world) {
+    const engine::Camera* camera = nullptr;
+    for (engine::Transform* t = within->transform(); t; t = t->parent())
+        if (auto* canvas = t->gameObject()->GetComponent<engine::ui::Canvas>()) {
+            camera = canvas->eventCamera();
+            break;
+        }
+    return engine::ui::RectTransformUtility::WorldToScreenPoint(camera, world);
+}
+
 bool Inside(const engine::ui::Rect& inner, const engine::ui::Rect& outer) {
     return inner.xMin() >= outer.xMin() && inner.xMax() <= outer.xMax() &&
            inner.yMin() >= outer.yMin() && inner.yMax() <= outer.yMax();
 }
 
 // The console's controls lie whole inside the console and clear of each
-// other: the QA menu button leaves the tab dropdown whole, the variable rows
-// scroll above the foot buttons, and a row's options panel is filled by the
-// buttons it shows, whichever editor the row has.
+// other: the QA menu button leaves the tab dropdown whole, each tab's list
+// scrolls clear of the tab's own controls, and a variable row's options panel
+// is filled by the buttons it shows, whichever editor the row has.
 TEST_F(QaConsoleJourney, TheConsolesControlsLieWholeAndClearOfEachOther) {
     engine::ui::Rect console = Seen(Find("Console"));
     Tap("ShowOnMenu");
@@ -809,35 +825,110 @@ TEST_F(QaConsoleJourney, TheConsolesControlsLieWholeAndClearOfEachOther) {
     EXPECT_TRUE(Inside(sections, console));
     EXPECT_FALSE(Seen(menuButton).Overlaps(sections)) << "the QA button covers the tab dropdown";
 
-    ShowTab(2);
-    Tap("CostoGato");
+    // Each tab's list, filled with more rows than its area holds: the rows
+    // seen lie inside the console and clear of the tab's other controls, and
+    // dragging the list brings its last row whole into view.
+    const struct {
+        int tab;
+        const char* name;
+        std::function<void()> fill;
+    } lists[] = {
+        {1, "Methods", [&] { Tap("VarnoxframeworkCheats"); }},
+        {3, "Snapshots",
+         [&] {
+             for (int i = 0; i < 6; ++i) TakeSnapshot();
+         }},
+        {2, "Variables",
+         [&] {
+             Tap("CostoGato");
+             Find("0")  // an edit shows the foot buttons
+                 ->transform()
+                 ->Find("NoBool/Value")
+                 ->gameObject()
+                 ->GetComponent<engine::ui::InputField>()
+                 ->SetText("5");
+             StepFrames(3);
+             ASSERT_TRUE(Find("FootButtons"));
+         }},
+    };
+    for (const auto& c : lists) {
+        SCOPED_TRACE(c.name);
+        ShowTab(c.tab);
+        c.fill();
+        engine::GameObject* tab = Find(c.name);
+        ASSERT_NE(tab, nullptr);
+        auto* section = tab->GetComponent<VarnoxFramework::Cheats::CheatsUISection>();
+        engine::GameObject* listObject = nullptr;
+        if (auto* m =
+                dynamic_cast<VarnoxFramework::Cheats::GodModeMethodsCheatsUISection*>(section))
+            listObject = m->methodsContent.get();
+        if (auto* v = dynamic_cast<VarnoxFramework::Cheats::GodModeVarsCheatsUISection*>(section))
+            listObject = v->variablesContent.get();
+        if (auto* s = dynamic_cast<SnapshotCheatsUISection*>(section))
+            listObject = s->snapshotsContent.get();
+        ASSERT_NE(listObject, nullptr);
+        engine::Transform* list = listObject->transform();
+        engine::GameObject* last = list->GetChild(list->childCount() - 1)->gameObject();
+        // The list's area: the view it scrolls in, or its own rect.
+        engine::GameObject* area = list->parent()->gameObject();
+        if (!area->GetComponent<engine::ui::RectMask2D>()) area = listObject;
+        engine::ui::Rect view = engine::ui::RectTransform::Of(area)->WorldRect();
+        ASSERT_LT(engine::ui::RectTransform::Of(last)->WorldRect().yMin(), view.yMin())
+            << "the rows fit without scrolling";
+        // The tab's own controls, beside its list.
+        std::vector<std::pair<engine::GameObject*, engine::ui::Rect>> controls;
+        for (auto* control : tab->GetComponentsInChildren<engine::ui::Selectable>()) {
+            engine::GameObject* object = control->gameObject();
+            if (!object->activeInHierarchy() || object->transform()->IsChildOf(list)) continue;
+            controls.emplace_back(object, Seen(object));
+            EXPECT_TRUE(Inside(controls.back().second, console)) << object->name;
+        }
+        ASSERT_FALSE(controls.empty());
+        auto rowsClear = [&] {
+            int seen = 0;
+            for (int i = 0; i < list->childCount(); ++i) {
+                engine::GameObject* row = list->GetChild(i)->gameObject();
+                engine::ui::Rect rect = Seen(row);
+                if (!row->activeSelf() || rect.width <= 0) continue;
+                ++seen;
+                EXPECT_TRUE(Inside(rect, console)) << row->name << " runs past the console";
+                for (const auto& [object, at] : controls)
+                    EXPECT_FALSE(rect.Overlaps(at)) << object->name << " covers " << row->name;
+            }
+            EXPECT_GT(seen, 0);
+        };
+        rowsClear();
+        // Drags from the bottom of the area to its top, until the last row shows
+        // whole; by the area's left edge, on the rows' backgrounds, not their fields.
+        auto whole = [&] {
+            return Seen(last) == engine::ui::RectTransform::Of(last)->WorldRect() &&
+                   Inside(Seen(last), view);
+        };
+        float x = view.xMin() + 20;
+        engine::Vector2 from = ScreenPointOf(area, {x, view.yMin() + 0.1f * view.height});
+        engine::Vector2 to = ScreenPointOf(area, {x, view.yMax() - 0.1f * view.height});
+        for (int drag = 0; drag < 12 && !whole(); ++drag) {
+            DragFromTo(app(), from, to, 8);
+            StepUntil(whole, 2);
+        }
+        EXPECT_TRUE(whole()) << "the last row can't be brought into view";
+        StepFrames(30);  // settled
+        EXPECT_TRUE(whole());
+        rowsClear();
+    }
+
     auto* vars =
         Find("Variables")->GetComponent<VarnoxFramework::Cheats::GodModeVarsCheatsUISection>();
     ASSERT_NE(vars, nullptr);
-    Find("0")
-        ->transform()
-        ->Find("NoBool/Value")
-        ->gameObject()
-        ->GetComponent<engine::ui::InputField>()
-        ->SetText("5");
+    // Back to the top of the collection, which the variables tab shows last.
+    auto* scroll = vars->variablesContent->transform()
+                       ->parent()
+                       ->gameObject()
+                       ->GetComponent<engine::ui::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->StopMovement();
+    scroll->SetVerticalNormalizedPosition(1);
     StepFrames(3);
-    ASSERT_TRUE(Find("FootButtons"));
-    engine::ui::Rect cancel = Seen(vars->cancel->gameObject());
-    engine::ui::Rect save = Seen(vars->save->gameObject());
-    engine::Transform* list = vars->variablesContent->transform();
-    ASSERT_GT(list->childCount(), 10);
-    // The collection holds more rows than fit: the last lies below the buttons.
-    engine::GameObject* last = list->GetChild(list->childCount() - 1)->gameObject();
-    ASSERT_LT(engine::ui::RectTransform::Of(last)->WorldRect().yMax(), cancel.yMin());
-    for (int i = 0; i < list->childCount(); ++i) {
-        engine::GameObject* row = list->GetChild(i)->gameObject();
-        engine::ui::Rect seen = Seen(row);
-        if (seen.width <= 0) continue;
-        EXPECT_TRUE(Inside(seen, console)) << row->name << " runs past the console";
-        EXPECT_FALSE(seen.Overlaps(cancel) || seen.Overlaps(save))
-            << "the foot buttons cover " << row->name;
-    }
-    EXPECT_TRUE(Inside(cancel, console) && Inside(save, console));
 
     // A date row next to the number rows, at the top of the list.
     Quorlin::VarnoxFramework::VariableBase date;

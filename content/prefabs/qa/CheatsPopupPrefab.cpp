@@ -380,7 +380,7 @@ void BuildMethodsTab(GameObject* tabs) {
     methods->filterText = Field(tab, "Filter", {200, 640}, {380, 90}, "filter");
     methods->filterClear = Action(tab, "ClearFilter", {440, 640}, {80, 90}, "x");
     methods->filterClear->gameObject()->SetActive(false);
-    methods->methodsContent = List(tab, {0, -70}, {980, 1300});
+    methods->methodsContent = ScrollList(tab, {0, -70}, {980, 1300});
     methods->classButtonTemplate = ListButton;
     methods->methodRowTemplate = MethodRow;
 }
@@ -469,7 +469,7 @@ void BuildSnapshotsTab(GameObject* tabs) {
                                            [snaps, kind](bool on) { snaps->ToggleKind(kind, on); });
     }
     snaps->checks = kindChecks;
-    snaps->snapshotsContent = List(tab, {0, -245}, {980, 1110});
+    snaps->snapshotsContent = ScrollList(tab, {0, -250}, {980, 1100});
     snaps->snapshotRowTemplate = SnapshotRow;
 
     GameObject* dialog = UiParts::Fill(scene, "Warning", tab);
