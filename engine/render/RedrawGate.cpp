@@ -91,12 +91,14 @@ std::optional<SDL_Rect> ChangedArea(const DrawList& a, const DrawList& b) {
     for (size_t i = 0; i < a.batches().size(); ++i) {
         const DrawBatch& p = a.batches()[i];
         const DrawBatch& q = b.batches()[i];
-        if (p.stamp != q.stamp || p.smooth != q.smooth || p.copies != q.copies ||
+        if (p.smooth != q.smooth || p.copies != q.copies ||
             p.vertices.size() != q.vertices.size() || p.rects.size() != q.rects.size() ||
             p.vertices.size() % 3 != 0)
             return std::nullopt;
+        // Another picture in the same place (a label whose text changed): all it covers.
+        bool repainted = p.stamp != q.stamp;
         for (size_t t = 0; t < p.vertices.size(); t += 3) {
-            if (SameVertex(p.vertices[t], q.vertices[t]) &&
+            if (!repainted && SameVertex(p.vertices[t], q.vertices[t]) &&
                 SameVertex(p.vertices[t + 1], q.vertices[t + 1]) &&
                 SameVertex(p.vertices[t + 2], q.vertices[t + 2]))
                 continue;
@@ -106,7 +108,8 @@ std::optional<SDL_Rect> ChangedArea(const DrawList& a, const DrawList& b) {
             }
         }
         for (size_t k = 0; k < p.rects.size(); ++k) {
-            if (std::memcmp(&p.rects[k], &q.rects[k], sizeof(DrawCopy)) == 0) continue;
+            if (!repainted && std::memcmp(&p.rects[k], &q.rects[k], sizeof(DrawCopy)) == 0)
+                continue;
             box.Add(p.rects[k].target);
             box.Add(q.rects[k].target);
         }

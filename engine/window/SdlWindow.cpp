@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/window/RendererChoice.h"
 
 namespace engine::window {
 
@@ -71,27 +72,31 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
     if (width <= 0 || height <= 0) FitToDisplay(options, width, height);
     SDL_Rect usable = UsableArea(nullptr);
     WindowLayout::FitWithin(width, height, usable.w, usable.h);
-    w->window_ =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Hidden until its renderer is chosen: choosing may make the window again.
+    w->window_ = SDL_CreateWindow(
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!w->window_) {
         Log::Warning(std::string("The window can't open: ") + SDL_GetError());
         return nullptr;
     }
-    w->renderer_ =
-        SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    std::string why = w->renderer_ ? "" : SDL_GetError();
-    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    std::string why;
+    w->renderer_ = CreateWindowRenderer(w->window_, why);
+    if (!w->window_) {
+        Log::Warning(std::string("The window can't open: ") + SDL_GetError());
+        return nullptr;
+    }
     if (!w->renderer_) {
         Log::Warning(std::string("The window can't draw: ") + SDL_GetError());
         return nullptr;
     }
+    SDL_ShowWindow(w->window_);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(w->renderer_, &info);
     w->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     std::string name = info.name ? info.name : "unknown";
     if (!why.empty())
-        Log::Info("Drawing with SDL's software renderer (no accelerated renderer: " + why + ")");
+        Log::Info("Drawing with SDL's software renderer (" + why + ")");
     else
         Log::Info("Drawing with SDL's " + name + " renderer (" +
                   (w->software_ ? "software" : "accelerated") +

@@ -3,7 +3,7 @@
 // (or a size asked for, never larger than the display), resizable to any
 // shape, with the portrait layout letterboxed inside it. Draws frames through
 // the accelerated SDL renderer with vsync, or SDL's software renderer where
-// there is none.
+// there is none or no GPU behind it (RendererChoice.h).
 
 #include <cstdint>
 #include <memory>
