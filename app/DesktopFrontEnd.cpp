@@ -102,8 +102,8 @@ void DesktopFrontEnd::WaitUntil(Clock::time_point when) {
 
 void DesktopFrontEnd::Run(const RunLimits& limits) {
     auto start = Clock::now();
-    auto last = start -
-                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
+    auto last =
+        start - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
     auto next = start;
     long frame = 0;
     double elapsed = 0;

@@ -220,10 +220,7 @@ TEST_F(RenderRedrawTest, OutsideTheChangedAreaTheNewPictureIsTheOneShownBefore) 
              engine::ui::RectTransform::Of(picture)->SetSizeDelta({120, 260});
          }},
         // A countdown's next second: the label's own picture, not the screen's.
-        {"relabelled",
-         [&] {
-             label->text = "Hullo";
-         }},
+        {"relabelled", [&] { label->text = "Hullo"; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
