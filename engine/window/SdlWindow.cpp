@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -162,6 +163,10 @@ ViewRect SdlWindow::layoutInWindow() const {
 void SdlWindow::Show(const DrawList& list, const std::optional<SDL_Rect>& changed) {
     ViewRect view = layoutPixels();
     SDL_Rect area{view.x, view.y, view.width, view.height};
+    if (software_) {
+        ShowInFramebuffer(list, changed, area);
+        return;
+    }
     bool whole = !changed || !picture_ || pictureWidth_ != list.width() ||
                  pictureHeight_ != list.height() || list.width() != area.w ||
                  list.height() != area.h;
@@ -198,6 +203,32 @@ void SdlWindow::Show(const DrawList& list, const std::optional<SDL_Rect>& change
     SDL_RenderSetViewport(renderer_, &area);
     list.Submit(renderer_, *textures_);
     SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::ShowInFramebuffer(const DrawList& list, const std::optional<SDL_Rect>& changed,
+                                  const SDL_Rect& area) {
+    // SDL's software renderer draws into the window system's framebuffer, which keeps
+    // the last picture: only the changed part is drawn again and handed to the display.
+    bool whole = !changed || list.width() != area.w || list.height() != area.h ||
+                 std::memcmp(&area, &shownArea_, sizeof(SDL_Rect)) != 0;
+    shownArea_ = area;
+    SDL_RenderSetViewport(renderer_, nullptr);
+    if (whole) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    SDL_RenderSetViewport(renderer_, &area);
+    if (!whole) SDL_RenderSetClipRect(renderer_, &*changed);  // within the viewport
+    if (whole || changed->w > 0) list.Submit(renderer_, *textures_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (whole) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    if (changed->w <= 0 || changed->h <= 0) return;
+    SDL_RenderFlush(renderer_);
+    SDL_Rect shown{area.x + changed->x, area.y + changed->y, changed->w, changed->h};
+    if (SDL_UpdateWindowSurfaceRects(window_, &shown, 1) != 0) SDL_RenderPresent(renderer_);
 }
 
 void SdlWindow::KeepOnDisplay(int width, int height) {

@@ -62,6 +62,8 @@ public:
 
 private:
     SdlWindow() = default;
+    void ShowInFramebuffer(const DrawList& list, const std::optional<SDL_Rect>& changed,
+                           const SDL_Rect& area);
 
     WindowOptions options_;
     SDL_Window* window_ = nullptr;
@@ -70,6 +72,7 @@ private:
     bool software_ = false;
     SDL_Texture* picture_ = nullptr;  // the layout's last picture, kept between frames
     int pictureWidth_ = 0, pictureHeight_ = 0;
+    SDL_Rect shownArea_{0, 0, 0, 0};  // where the software renderer last drew the layout
 };
 
 }  // namespace engine::window
