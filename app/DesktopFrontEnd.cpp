@@ -23,10 +23,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kLongestFrame = 0.25;  // a stall (a dragged window) is not played as game time
-// A screen that has shown the same picture for half a second, with no input, steps at half
-// the rate until its picture changes or the player touches it: nothing moves to be seen.
-constexpr int kQuietFrames = 30;
-constexpr double kQuietFrame = 1.0 / 30.0;
 
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
@@ -95,13 +91,22 @@ void DesktopFrontEnd::DrawFrame() {
     drewThisStep_ = true;
 }
 
+void DesktopFrontEnd::WaitUntil(Clock::time_point when) {
+    // Whole milliseconds waiting for an event (SDL sleeps on the display's connection),
+    // the rest of the time asleep.
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(when - Clock::now());
+    if (left.count() > 0 && SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1)
+        return;  // input (or another event): the next step is now
+    std::this_thread::sleep_until(when);
+}
+
 void DesktopFrontEnd::Run(const RunLimits& limits) {
-    auto last = Clock::now() -
-                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
-    auto next = Clock::now();
+    auto start = Clock::now();
+    auto last =
+        start - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
+    auto next = start;
     long frame = 0;
     double elapsed = 0;
-    int quiet = 0;  // frames in a row with no input and nothing new drawn
     while (!app_.quitRequested() && !limits.Reached(frame, elapsed)) {
         bool input = PumpEvents();
         if (app_.quitRequested()) break;
@@ -122,13 +127,15 @@ void DesktopFrontEnd::Run(const RunLimits& limits) {
         if (controls_ && frame % kControlsEvery == 0)
             controls_->Update(window_->layoutInWindow(), window_->width(), window_->height());
         elapsed += delta;
-        quiet = input || drewThisStep_ ? 0 : quiet + 1;
-        // The game steps at its frame rate whether or not a frame was drawn; vsync paces the
-        // drawn ones where the display has it, and this sleep (never a busy wait) the rest.
-        auto pace = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(quiet >= kQuietFrames ? kQuietFrame : kFrame));
-        next = std::max(next + pace, Clock::now() - pace);
-        std::this_thread::sleep_until(next);
+        pace_.Stepped(Seconds(now - start), input, drewThisStep_);
+        // The game steps as often as its picture is seen to change (vsync paces the drawn
+        // frames where the display has it); between steps it sleeps, never busy, until the
+        // next step is due or input comes.
+        auto interval = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(pace_.interval()));
+        next = std::max(next + interval, Clock::now() - interval);
+        WaitUntil(next);
+        if (Clock::now() < next) next = Clock::now();  // woken by input: step now
     }
     engine::Log::Info("Window frames: " + std::to_string(frame) + " stepped, " +
                       std::to_string(framesDrawn_) + " drawn");

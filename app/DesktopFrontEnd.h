@@ -2,9 +2,11 @@
 // Runs the game in a desktop window: each frame, the window's events, a step
 // of the real frame time, and the frame's drawing (with the ad on screen, if
 // any, over it), drawn and shown only when it differs from what the window
-// shows. Nothing is drawn while the window is minimised or hidden; a screen
-// that stays still with no input steps at half the frame rate.
+// shows. Nothing is drawn while the window is minimised or hidden; the game
+// steps only as often as its picture is seen to change (FramePace), and input
+// wakes it at once.
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RedrawGate.h"
 #include "engine/render/Renderer.h"
+#include "engine/window/FramePace.h"
 #include "engine/window/SdlWindow.h"
 #include "engine/window/WindowEvents.h"
 
@@ -39,6 +42,9 @@ private:
     bool PumpEvents();  // true when there was any event
     void FollowWindowSize();
     void DrawFrame();
+    using Clock = std::chrono::steady_clock;
+    // Sleeps until `when`, or until an event comes.
+    void WaitUntil(Clock::time_point when);
 
     engine::Application& app_;
     std::unique_ptr<engine::window::SdlWindow> window_;
@@ -49,6 +55,7 @@ private:
     std::unique_ptr<ControlsFile> controls_;  // only when a test asks for it
     long framesDrawn_ = 0;
     bool drewThisStep_ = false;
+    engine::window::FramePace pace_;
 };
 
 }  // namespace app

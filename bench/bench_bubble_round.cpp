@@ -4,12 +4,16 @@
 // for a frame before the screen is drawn: the frame's step (input, hooks,
 // physics) and its drawing list built.
 //   BM_BusiestBubbleFrame: frame_ms beside max_ms, a tenth of a 60 Hz frame,
-//     and beside floor_ms, the same scene's frame before a game starts.
+//     and beside floor_ms, the same scene's frame before a game starts;
+//     screens_listed, the pixels its drawing list covers over the screen's own
+//     (the overdraw), and screens_drawn, what of it is drawn (a whole-screen opaque
+//     picture hides what lies below it; the background colour counts a screen).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -95,6 +99,35 @@ double FrameMs(BubbleScene& scene, int frames, bool sparkles) {
            frames;
 }
 
+double Area(const engine::render::DrawBatch& batch, size_t from) {
+    double area = 0;
+    for (size_t k = batch.copies ? from : batch.rects.size(); k < batch.rects.size(); ++k)
+        area += batch.rects[k].target.w * batch.rects[k].target.h;
+    for (size_t i = batch.copies ? batch.vertices.size() : from; i + 2 < batch.vertices.size();
+         i += 3) {
+        const SDL_FPoint &a = batch.vertices[i].position, &b = batch.vertices[i + 1].position,
+                         &c = batch.vertices[i + 2].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return area;
+}
+
+// The screens' worth of pixels drawn from `start` on (the background colour included).
+double Screens(const engine::render::DrawList& list, engine::render::DrawStart start) {
+    double area = start.clear ? list.width() * list.height() : 0;
+    for (size_t b = start.batch; b < list.batches().size(); ++b)
+        area += Area(list.batches()[b], b == start.batch ? start.item : 0);
+    return area / (list.width() * list.height());
+}
+
+bool Opaque(const engine::render::DrawList& list, uint64_t stamp) {
+    const engine::render::DrawSource* source = list.SourceOf(stamp);
+    if (!source || !source->rgba) return false;
+    for (long i = 3; i < static_cast<long>(source->width) * source->height * 4; i += 4)
+        if (source->rgba[i] != 255) return false;
+    return true;
+}
+
 void BM_BusiestBubbleFrame(benchmark::State& state) {
     BubbleScene scene;
     double floorMs = FrameMs(scene, 120, false);  // the same scene before a game starts
@@ -119,6 +152,9 @@ void BM_BusiestBubbleFrame(benchmark::State& state) {
     state.counters["max_ms"] = kBudgetMs;
     state.counters["floor_ms"] = floorMs;
     state.counters["bubbles"] = bubbles;
+    state.counters["screens_listed"] = Screens(list, {});
+    state.counters["screens_drawn"] =
+        Screens(list, list.VisibleStart([&](uint64_t stamp) { return Opaque(list, stamp); }));
     state.counters["within_budget"] = ms <= kBudgetMs ? 1 : 0;
 }
 BENCHMARK(BM_BusiestBubbleFrame)->Unit(benchmark::kMillisecond)->Iterations(600);

@@ -1,5 +1,5 @@
 // The floors the window's figures are measured against: a bare SDL program in
-// a window opened and paced as the game's is (the same renderer request, 60
+// a window opened and paced as the game's is (the same renderer choice, 60
 // frames a second, sleeping between them), doing nothing else.
 //   sdl_floor [--size WxH] [--quads N]
 // With no quads it only answers the window's events (a sleeping program).
@@ -17,6 +17,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "engine/window/RendererChoice.h"
 
 namespace {
 
@@ -53,9 +55,8 @@ int main(int argc, char** argv) {
     }
     SDL_Window* window = SDL_CreateWindow("sdl_floor", SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, width, height, 0);
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    std::string why;
+    SDL_Renderer* renderer = window ? engine::window::CreateWindowRenderer(window, why) : nullptr;
     if (!window || !renderer) {
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
         return 1;

@@ -19,7 +19,51 @@ bool SameVertices(const std::vector<SDL_Vertex>& a, const std::vector<SDL_Vertex
            (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(SDL_Vertex)) == 0);
 }
 
+// Six corners (two triangles) that fill the rectangle they span, and that rectangle holds
+// the whole list.
+bool CoversAll(const SDL_Vertex* v, int width, int height) {
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int k = 1; k < 6; ++k) {
+        x0 = std::min(x0, v[k].position.x), x1 = std::max(x1, v[k].position.x);
+        y0 = std::min(y0, v[k].position.y), y1 = std::max(y1, v[k].position.y);
+    }
+    if (x0 > 0 || y0 > 0 || x1 < static_cast<float>(width) || y1 < static_cast<float>(height))
+        return false;
+    for (int k = 0; k < 6; ++k) {
+        const SDL_FPoint& p = v[k].position;
+        if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1) || v[k].color.a != 255)
+            return false;
+    }
+    auto area = [](const SDL_Vertex* t) {
+        return std::fabs((t[1].position.x - t[0].position.x) * (t[2].position.y - t[0].position.y) -
+                         (t[2].position.x - t[0].position.x) *
+                             (t[1].position.y - t[0].position.y)) /
+               2;
+    };
+    float whole = (x1 - x0) * (y1 - y0);
+    return std::fabs(area(v) + area(v + 3) - whole) <= whole * 1e-5f;
+}
+
+bool CoversAll(const DrawCopy& c, int width, int height) {
+    return c.tint.a == 255 && c.target.x <= 0 && c.target.y <= 0 &&
+           c.target.x + c.target.w >= static_cast<float>(width) &&
+           c.target.y + c.target.h >= static_cast<float>(height);
+}
+
 }  // namespace
+
+DrawStart DrawList::VisibleStart(const std::function<bool(uint64_t)>& opaque) const {
+    for (size_t b = batches_.size(); b-- > 0;) {
+        const DrawBatch& batch = batches_[b];
+        if (batch.vertices.empty() && batch.rects.empty()) continue;
+        if (batch.stamp && !opaque(batch.stamp)) continue;
+        for (size_t k = batch.rects.size(); k-- > 0;)
+            if (CoversAll(batch.rects[k], width_, height_)) return {b, k, false};
+        for (size_t t = batch.vertices.size() - batch.vertices.size() % 3; t >= 6; t -= 3)
+            if (CoversAll(batch.vertices.data() + t - 6, width_, height_)) return {b, t - 6, false};
+    }
+    return {};
+}
 
 void DrawList::Reset(int width, int height, Color clear) {
     width_ = width;
@@ -63,12 +107,21 @@ const DrawSource* DrawList::SourceOf(uint64_t stamp) const {
 }
 
 void DrawList::Submit(SDL_Renderer* renderer, TextureCache& cache) const {
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, Byte(clear_.r), Byte(clear_.g), Byte(clear_.b),
-                           Byte(clear_.a));
-    SDL_RenderFillRect(renderer, nullptr);  // the viewport only: bars around it stay as they are
+    // What a whole-screen opaque picture covers is not drawn at all.
+    DrawStart start = VisibleStart([&](uint64_t stamp) {
+        const DrawSource* source = SourceOf(stamp);
+        return source && cache.Get(stamp, *source) && cache.Opaque(stamp);
+    });
+    if (start.clear) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, Byte(clear_.r), Byte(clear_.g), Byte(clear_.b),
+                               Byte(clear_.a));
+        SDL_RenderFillRect(renderer, nullptr);  // the viewport only: bars around it stay
+    }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    for (const DrawBatch& batch : batches_) {
+    for (size_t b = start.batch; b < batches_.size(); ++b) {
+        const DrawBatch& batch = batches_[b];
+        size_t from = b == start.batch ? start.item : 0;
         if (batch.vertices.empty() && batch.rects.empty()) continue;
         SDL_Texture* texture = nullptr;
         if (batch.stamp) {
@@ -82,7 +135,8 @@ void DrawList::Submit(SDL_Renderer* renderer, TextureCache& cache) const {
             // An opaque picture drawn opaque is copied without blending: the same pixels,
             // and far cheaper for SDL's software renderer.
             bool opaque = cache.Opaque(batch.stamp);
-            for (const DrawCopy& c : batch.rects) {
+            for (size_t k = from; k < batch.rects.size(); ++k) {
+                const DrawCopy& c = batch.rects[k];
                 SDL_SetTextureColorMod(texture, c.tint.r, c.tint.g, c.tint.b);
                 SDL_SetTextureAlphaMod(texture, c.tint.a);
                 SDL_SetTextureBlendMode(
@@ -94,8 +148,8 @@ void DrawList::Submit(SDL_Renderer* renderer, TextureCache& cache) const {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             continue;
         }
-        SDL_RenderGeometry(renderer, texture, batch.vertices.data(),
-                           static_cast<int>(batch.vertices.size()), nullptr, 0);
+        SDL_RenderGeometry(renderer, texture, batch.vertices.data() + from,
+                           static_cast<int>(batch.vertices.size() - from), nullptr, 0);
     }
     cache.EndFrame();
 }

@@ -8,6 +8,7 @@
 #include <SDL2/SDL_render.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -46,6 +47,14 @@ struct DrawBatch {
     std::vector<DrawCopy> rects;
 };
 
+// Where a list's drawing starts: everything before it is hidden.
+struct DrawStart {
+    size_t batch = 0;
+    size_t item = 0;    // the copy, or the first vertex, of that batch
+    bool clear = true;  // the background colour shows somewhere
+    bool operator==(const DrawStart&) const = default;
+};
+
 class DrawList {
 public:
     void Reset(int width, int height, Color clear);
@@ -61,8 +70,14 @@ public:
     void Copy(uint64_t stamp, bool smooth, const DrawSource& source, const DrawCopy& copy);
     const DrawSource* SourceOf(uint64_t stamp) const;
 
-    // Draws the list on `renderer` inside its current viewport, textures from `cache`.
+    // Draws the list on `renderer` inside its current viewport, textures from `cache`,
+    // from its VisibleStart on.
     void Submit(SDL_Renderer* renderer, TextureCache& cache) const;
+    // The last picture that covers the whole list opaquely (an opaque texture copied
+    // untinted over it, or opaque triangles making a rectangle over it) hides all drawn
+    // before it, the background colour too: drawing starts there. `opaque` says
+    // whether a texture's every pixel is.
+    DrawStart VisibleStart(const std::function<bool(uint64_t)>& opaque) const;
 
     // The same picture: same size, background, textures and triangles.
     bool SameAs(const DrawList& other) const;

@@ -91,10 +91,19 @@ std::optional<SDL_Rect> ChangedArea(const DrawList& a, const DrawList& b) {
     for (size_t i = 0; i < a.batches().size(); ++i) {
         const DrawBatch& p = a.batches()[i];
         const DrawBatch& q = b.batches()[i];
-        if (p.stamp != q.stamp || p.smooth != q.smooth || p.copies != q.copies ||
-            p.vertices.size() != q.vertices.size() || p.rects.size() != q.rects.size() ||
-            p.vertices.size() % 3 != 0)
+        if (p.smooth != q.smooth || p.copies != q.copies || p.vertices.size() % 3 != 0 ||
+            q.vertices.size() % 3 != 0)
             return std::nullopt;
+        // Another picture in the same place (a label whose text changed), or more or fewer
+        // triangles (live particles): all that either covers.
+        if (p.stamp != q.stamp || p.vertices.size() != q.vertices.size() ||
+            p.rects.size() != q.rects.size()) {
+            for (const DrawBatch* batch : {&p, &q}) {
+                for (const SDL_Vertex& v : batch->vertices) box.Add(v.position.x, v.position.y);
+                for (const DrawCopy& c : batch->rects) box.Add(c.target);
+            }
+            continue;
+        }
         for (size_t t = 0; t < p.vertices.size(); t += 3) {
             if (SameVertex(p.vertices[t], q.vertices[t]) &&
                 SameVertex(p.vertices[t + 1], q.vertices[t + 1]) &&

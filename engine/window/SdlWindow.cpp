@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/window/RendererChoice.h"
 
 namespace engine::window {
 
@@ -71,27 +73,31 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
     if (width <= 0 || height <= 0) FitToDisplay(options, width, height);
     SDL_Rect usable = UsableArea(nullptr);
     WindowLayout::FitWithin(width, height, usable.w, usable.h);
-    w->window_ =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Hidden until its renderer is chosen: choosing may make the window again.
+    w->window_ = SDL_CreateWindow(
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!w->window_) {
         Log::Warning(std::string("The window can't open: ") + SDL_GetError());
         return nullptr;
     }
-    w->renderer_ =
-        SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    std::string why = w->renderer_ ? "" : SDL_GetError();
-    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    std::string why;
+    w->renderer_ = CreateWindowRenderer(w->window_, why);
+    if (!w->window_) {
+        Log::Warning(std::string("The window can't open: ") + SDL_GetError());
+        return nullptr;
+    }
     if (!w->renderer_) {
         Log::Warning(std::string("The window can't draw: ") + SDL_GetError());
         return nullptr;
     }
+    SDL_ShowWindow(w->window_);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(w->renderer_, &info);
     w->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     std::string name = info.name ? info.name : "unknown";
     if (!why.empty())
-        Log::Info("Drawing with SDL's software renderer (no accelerated renderer: " + why + ")");
+        Log::Info("Drawing with SDL's software renderer (" + why + ")");
     else
         Log::Info("Drawing with SDL's " + name + " renderer (" +
                   (w->software_ ? "software" : "accelerated") +
@@ -157,6 +163,10 @@ ViewRect SdlWindow::layoutInWindow() const {
 void SdlWindow::Show(const DrawList& list, const std::optional<SDL_Rect>& changed) {
     ViewRect view = layoutPixels();
     SDL_Rect area{view.x, view.y, view.width, view.height};
+    if (software_) {
+        ShowInFramebuffer(list, changed, area);
+        return;
+    }
     bool whole = !changed || !picture_ || pictureWidth_ != list.width() ||
                  pictureHeight_ != list.height() || list.width() != area.w ||
                  list.height() != area.h;
@@ -193,6 +203,32 @@ void SdlWindow::Show(const DrawList& list, const std::optional<SDL_Rect>& change
     SDL_RenderSetViewport(renderer_, &area);
     list.Submit(renderer_, *textures_);
     SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::ShowInFramebuffer(const DrawList& list, const std::optional<SDL_Rect>& changed,
+                                  const SDL_Rect& area) {
+    // SDL's software renderer draws into the window system's framebuffer, which keeps
+    // the last picture: only the changed part is drawn again and handed to the display.
+    bool whole = !changed || list.width() != area.w || list.height() != area.h ||
+                 std::memcmp(&area, &shownArea_, sizeof(SDL_Rect)) != 0;
+    shownArea_ = area;
+    SDL_RenderSetViewport(renderer_, nullptr);
+    if (whole) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    SDL_RenderSetViewport(renderer_, &area);
+    if (!whole) SDL_RenderSetClipRect(renderer_, &*changed);  // within the viewport
+    if (whole || changed->w > 0) list.Submit(renderer_, *textures_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (whole) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    if (changed->w <= 0 || changed->h <= 0) return;
+    SDL_RenderFlush(renderer_);
+    SDL_Rect shown{area.x + changed->x, area.y + changed->y, changed->w, changed->h};
+    if (SDL_UpdateWindowSurfaceRects(window_, &shown, 1) != 0) SDL_RenderPresent(renderer_);
 }
 
 void SdlWindow::KeepOnDisplay(int width, int height) {

@@ -3,7 +3,7 @@
 // (or a size asked for, never larger than the display), resizable to any
 // shape, with the portrait layout letterboxed inside it. Draws frames through
 // the accelerated SDL renderer with vsync, or SDL's software renderer where
-// there is none.
+// there is none or no GPU behind it (RendererChoice.h).
 
 #include <cstdint>
 #include <memory>
@@ -62,6 +62,8 @@ public:
 
 private:
     SdlWindow() = default;
+    void ShowInFramebuffer(const DrawList& list, const std::optional<SDL_Rect>& changed,
+                           const SDL_Rect& area);
 
     WindowOptions options_;
     SDL_Window* window_ = nullptr;
@@ -70,6 +72,7 @@ private:
     bool software_ = false;
     SDL_Texture* picture_ = nullptr;  // the layout's last picture, kept between frames
     int pictureWidth_ = 0, pictureHeight_ = 0;
+    SDL_Rect shownArea_{0, 0, 0, 0};  // where the software renderer last drew the layout
 };
 
 }  // namespace engine::window

@@ -72,6 +72,9 @@ engine::GameObject* SpawnCatManager::ObtenerSiguienteEspacioDisponible() const {
 }
 
 void SpawnCatManager::AvisarTableroLleno() {
+    // Once each time the board fills: the filled refill asks again every 0.7 s.
+    if (tableroLlenoAvisado_) return;
+    tableroLlenoAvisado_ = true;
     engine::Log::Warning("No hay espacios disponibles para spawnear");
 }
 
@@ -106,6 +109,7 @@ engine::GameObject* SpawnCatManager::Colocar(engine::GameObject* slot, int level
     GameManager* game = GameManager::InstanceOrNull();
     engine::GameObject* cat = game ? game->ObtenerGatoPorNumero(level) : nullptr;
     if (!cat) return nullptr;
+    tableroLlenoAvisado_ = false;  // there was room: a full board is news again
     cat->transform()->SetParent(slot->transform());
     cat->transform()->SetPosition(slot->transform()->position());
     MostrarOcultarItems(cat, level);

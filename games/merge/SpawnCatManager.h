@@ -43,5 +43,7 @@ protected:
 private:
     // A new cat of `level` in `slot`, with its gain label and counted on the board.
     engine::GameObject* Colocar(engine::GameObject* slot, int level);
+    // The board-full warning, logged once until a cat is placed again.
     void AvisarTableroLleno();
+    bool tableroLlenoAvisado_ = false;
 };

@@ -219,6 +219,8 @@ TEST_F(RenderRedrawTest, OutsideTheChangedAreaTheNewPictureIsTheOneShownBefore) 
          [&] {
              engine::ui::RectTransform::Of(picture)->SetSizeDelta({120, 260});
          }},
+        // A countdown's next second: the label's own picture, not the screen's.
+        {"relabelled", [&] { label->text = "Hullo"; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -240,8 +242,10 @@ TEST_F(RenderRedrawTest, OutsideTheChangedAreaTheNewPictureIsTheOneShownBefore) 
             }
         EXPECT_EQ(differing, 0);
     }
-    // A picture of another shape (a graphic more) is new as a whole.
-    Box("Another", {200, 200}, {100, 100})->AddComponent<engine::ui::Image>();
+    // A picture of another shape (a textured graphic more after the flat ones) is new as a
+    // whole.
+    Box("Another", {700, 1500}, {100, 100})->AddComponent<engine::ui::Image>()->sprite =
+        image->sprite;
     ASSERT_TRUE(Drawn());
     EXPECT_FALSE(gate.changed().has_value());
 }

@@ -233,25 +233,34 @@ TEST_F(MergeJourney, TheDailyLoginCountsOnceAWholeDayHasPassed) {
 }
 
 TEST_F(MergeJourney, AFullBoardWarnsTwiceThenWaitsForATapOrAFreeSlot) {
+    constexpr const char* kBoardFull = "No hay espacios disponibles para spawnear";
+    // The filled refill asks again this often (a physics step after its delay).
+    constexpr double kAskEvery = RutinaRellenoNuevoGato::kSpawnDelay + 0.05;
     StoreBoard(Levels(8, 0));
     OpenMerge();
     auto* refill = SpawnCatManager::Instance()->rutinaRellenoNuevoGato.get();
-    std::vector<int> shown;  // board-full toasts counted after each automatic attempt
-    for (size_t attempt = 1; attempt <= 4; ++attempt) {
-        ASSERT_TRUE(StepUntil(
-            [&] { return logs().Count("No hay espacios disponibles para spawnear") == attempt; },
-            9));
+    ASSERT_TRUE(StepUntil([&] { return refill->contadorDeAlertasActual() == 1; }, 9));
+    std::vector<int> shown{1};  // board-full toasts counted after each automatic attempt
+    for (int attempt = 2; attempt <= 4; ++attempt) {
+        StepSeconds(kAskEvery);
         shown.push_back(refill->contadorDeAlertasActual());
     }
     EXPECT_EQ(shown, (std::vector<int>{1, 2, 0, 0}));  // the third attempt silences them
     EXPECT_FALSE(refill->ReproducirAnimacionAlerta());
+    // The log says the board is full once while it stays full, however often it is asked.
+    EXPECT_EQ(logs().Count(kBoardFull), 1u);
 
     TapObject(app(), engine::GameObject::Find("Canvas/MergeContent/BarraInferior/NewCatButton"));
     EXPECT_EQ(refill->contadorDeAlertasActual(), 1);  // a tap on a full board warns again
+    EXPECT_EQ(logs().Count(kBoardFull), 1u);
 
     DragCat(0, 1);  // a merge frees slot 0; the next request fills it
     StepSeconds(0.8);
     EXPECT_EQ(Board()[0], 0);
+    // Full again: the next refused attempt says so once more, and only once.
+    ASSERT_TRUE(StepUntil([&] { return logs().Count(kBoardFull) == 2; }, 9));
+    StepSeconds(3 * kAskEvery);
+    EXPECT_EQ(logs().Count(kBoardFull), 2u);
 }
 
 TEST_F(MergeJourney, ATapWhileFillingAddsASecondOfRefill) {

@@ -42,7 +42,12 @@ sleep 2.5                      # the hole settles on the control the step points
 shot tutorial-step
 read -r fx fy <<<"$(fingertip "$XPLAY_DATA/tutorial-step.ppm")"
 [ -n "${fx:-}" ] || xplay_fail "no pointing hand on the screen"
-read -r r g b <<<"$(xplay_pixel "$XPLAY_DATA/tutorial-step.ppm" "$fx" "$fy")"  # under the finger
+# Under the finger: just past its tip (its outline lies a pixel or two either way as the
+# hand bobs and as the renderer smooths it).
+for up in 0 0.003 0.006 0.009; do
+  read -r r g b <<<"$(xplay_pixel "$XPLAY_DATA/tutorial-step.ppm" "$fx" "$(python3 -c "print($fy - $up)")")"
+  [ "$r" -gt 200 ] && [ "$g" -gt 170 ] && [ "$b" -lt 140 ] && break
+done
 read -r tr tg tb <<<"$(xplay_pixel "$XPLAY_DATA/tutorial-step.ppm" 0.50 0.62)"  # outside: tinted
 xplay_click "$fx" "$fy"        # where the hand points, and nowhere else
 sleep 2.5
