@@ -1,12 +1,15 @@
 // The dress-up editor's hot paths, in the real "DressUp" scene with the real
-// catalogue and sprite manifest. Each figure is reported beside its floor,
-// one tenth of a 60 Hz frame (1.667 ms), as max_ms:
+// catalogue and sprite manifest, on the editor as a returning player opens it
+// (a new character from the start screen). Each figure is reported beside its
+// floor, one tenth of a 60 Hz frame (1.667 ms), as max_ms:
 //   BM_BuildCategoryPanel: choosing a category, which rebuilds its option
 //     panel with every item button (free, owned, offered, locked, world),
 //     alternating the sweaters (the largest panel) and the hats.
 //   BM_BusiestEditorFrame: a frame in which the player changes category and
 //     wears an item: the panel rebuilt, the item worn, then the frame's step
-//     (hooks, layouts of the rebuilt grid).
+//     (hooks, layouts of the rebuilt grid) with its drawing list.
+// The editor's frames one by one, idle and on a panel switch, with their p90,
+// are in bench_scene_frames.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -16,7 +19,7 @@
 #include <memory>
 #include <string>
 
-#include "bench/bench_app.h"
+#include "bench/bench_scenes.h"
 #include "content/ContentRegistry.h"
 #include "content/scenes/Scenes.h"
 #include "dressup/editor/ControlJuego.h"
@@ -34,16 +37,17 @@ constexpr double kFloorMs = 1000.0 / 60.0 / 10.0;
 class EditorScene {
 public:
     EditorScene() {
-        engine::SceneManager::LoadSceneNow(content::scenes::kDressUpScene);
-        bench_.app().StepSeconds(3, 1.0 / 60.0);
+        game_.Press("btnNuevoPersonaje");
+        game_.app().StepSeconds(2, bench::kFrame);
         editor_ = ControlJuego::cj();
         // The first choice of a category loads its pictures; the figures are the choices after.
         Choose("sueter");
         Choose("gorro");
-        bench_.app().StepFrames(1);
+        game_.app().StepFrames(1);
     }
-    engine::Application& app() { return bench_.app(); }
+    engine::Application& app() { return game_.app(); }
     ControlJuego& editor() { return *editor_; }
+    bool shown() const { return editor_ && bench::PlayedGame::Find("PanelPartesEditor"); }
 
     // Chooses a category as a tap on its button would (that button selected).
     void Choose(const std::string& categoria) {
@@ -60,7 +64,7 @@ private:
         if (auto* events = engine::ui::EventSystem::current())
             events->SetSelectedGameObject(engine::GameObject::Find(name));
     }
-    BenchApp bench_{"dressup"};
+    bench::PlayedGame game_{"dressup"};
     ControlJuego* editor_ = nullptr;
 };
 
@@ -78,6 +82,7 @@ void Report(benchmark::State& state, double seconds) {
 
 void BM_BuildCategoryPanel(benchmark::State& state) {
     EditorScene& scene = Scene();
+    if (!scene.shown()) return state.SkipWithError("the editor is not shown");
     bool sweaters = true;
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -90,6 +95,7 @@ BENCHMARK(BM_BuildCategoryPanel)->Unit(benchmark::kMillisecond);
 
 void BM_BusiestEditorFrame(benchmark::State& state) {
     EditorScene& scene = Scene();
+    if (!scene.shown()) return state.SkipWithError("the editor is not shown");
     bool sweaters = true;
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {

@@ -1,9 +1,27 @@
 #include "engine/scene/Camera.h"
 
+#include <algorithm>
+
 #include "engine/core/Screen.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 
 namespace engine {
+
+namespace {
+// Every camera made and not yet destroyed, in the order they were made: the frame asks for
+// the main camera many times, and searching every object of the world for it each time
+// cost more than the rest of an idle frame.
+std::vector<Ref<Camera>>& Made() {
+    static std::vector<Ref<Camera>> cameras;
+    return cameras;
+}
+}  // namespace
+
+Camera::Camera() {
+    std::erase_if(Made(), [](const Ref<Camera>& c) { return !c; });
+    Made().emplace_back(this);
+}
 
 Camera* Camera::main() {
     Camera* first = nullptr;
@@ -16,8 +34,20 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    for (Camera* c : Object::FindObjectsOfType<Camera>())
-        if (c->isActiveAndEnabled()) out.push_back(c);
+    World* world = World::Current();
+    if (!world) return out;
+    std::vector<Scene*> scenes;
+    for (const Ref<Camera>& ref : Made()) {
+        Camera* c = ref.get();
+        if (!c || !c->gameObject() || c->IsDestroyPending() || !c->isActiveAndEnabled()) continue;
+        if (scenes.empty()) scenes = world->LoadedScenes();
+        if (std::find(scenes.begin(), scenes.end(), c->gameObject()->scene()) != scenes.end())
+            out.push_back(c);
+    }
+    // As the objects were made; a camera added later to an older object sorts with it.
+    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
+        return a->gameObject()->sequence() < b->gameObject()->sequence();
+    });
     return out;
 }
 

@@ -23,6 +23,8 @@ public:
     float depth = 0;  // cameras draw in rising depth
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
 
+    Camera();
+
     // The enabled camera tagged "MainCamera", else the first enabled camera; none without one.
     static Camera* main();
     static std::vector<Camera*> allCameras();

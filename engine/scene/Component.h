@@ -84,14 +84,18 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // A class that doesn't override these runs the ones here, which note it, so the frame's
+    // passes leave it out from then on (most components have no per-frame work).
+    virtual void Update() { noUpdate_ = true; }
+    virtual void FixedUpdate() { noFixedUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    // Its object was given another parent (or none).
+    virtual void OnTransformParentChanged() {}
 
 private:
     friend class GameObject;
@@ -112,6 +116,9 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
     bool destroyPending_ = false;
+    bool noUpdate_ = false;
+    bool noFixedUpdate_ = false;
+    bool noLateUpdate_ = false;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 
@@ -50,14 +51,15 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDestroyPending(c.get())) return t;
+            if (auto* t = detail::CastComponent<T>(c.get()); t && !IsDestroyPending(c.get()))
+                return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDestroyPending(c.get()))
+            if (auto* t = detail::CastComponent<T>(c.get()); t && !IsDestroyPending(c.get()))
                 out.push_back(t);
         return out;
     }

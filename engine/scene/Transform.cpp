@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -58,6 +59,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     owner_->OnParentChanged();
+    for (const auto& c : owner_->components()) c->OnTransformParentChanged();
     if (World* w = World::Current()) w->OnObjectReparented(owner_, wasActive);
     if (worldPositionStays) {
         SetPosition(worldPos);

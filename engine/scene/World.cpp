@@ -362,6 +362,14 @@ std::vector<Live> WithLife(const std::vector<Component*>& list) {
     for (Component* c : list) out.push_back({c, c->LivenessBlock()});
     return out;
 }
+// The ordered components that may have work in a frame pass (`skip` not noted on them).
+std::vector<Live> Pass(const std::vector<Component*>& ordered, bool Component::*skip) {
+    std::vector<Live> out;
+    out.reserve(ordered.size());
+    for (Component* c : ordered)
+        if (c && !(c->*skip)) out.push_back({c, c->LivenessBlock()});
+    return out;
+}
 bool Runs(const Live& l) {
     return l.life->alive && l.c->isActiveAndEnabled() && !l.c->IsDestroyed();
 }
@@ -380,17 +388,17 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-    for (auto& l : WithLife(OrderedSnapshot()))
+    for (auto& l : Pass(ordered_, &Component::noUpdate_))
         if (Runs(l) && l.c->started_) SafeCall(l.c, "Update", [c = l.c] { c->Update(); });
 }
 
 void World::RunFixedUpdates() {
-    for (auto& l : WithLife(OrderedSnapshot()))
+    for (auto& l : Pass(ordered_, &Component::noFixedUpdate_))
         if (Runs(l) && l.c->started_) SafeCall(l.c, "FixedUpdate", [c = l.c] { c->FixedUpdate(); });
 }
 
 void World::RunLateUpdates() {
-    for (auto& l : WithLife(OrderedSnapshot()))
+    for (auto& l : Pass(ordered_, &Component::noLateUpdate_))
         if (Runs(l) && l.c->started_) SafeCall(l.c, "LateUpdate", [c = l.c] { c->LateUpdate(); });
 }
 

@@ -1,9 +1,14 @@
 #include "engine/ui/ContentSizeFitter.h"
 
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
+
+ContentSizeFitter::ContentSizeFitter() {
+    LayoutRebuilder::Track(this);
+}
 
 void ContentSizeFitter::Fit(int axis) {
     FitMode mode = axis == 0 ? horizontalFit : verticalFit;

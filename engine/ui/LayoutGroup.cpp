@@ -1,10 +1,15 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
+
+LayoutGroup::LayoutGroup() {
+    LayoutRebuilder::Track(this);
+}
 
 RectTransform* LayoutGroup::rectTransform() const {
     return RectTransform::Of(gameObject());

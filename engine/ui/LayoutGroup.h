@@ -20,6 +20,8 @@ public:
     static constexpr std::string_view kTypeName = "engine.ui.LayoutGroup";
     std::string_view TypeName() const override { return kTypeName; }
 
+    LayoutGroup();
+
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 

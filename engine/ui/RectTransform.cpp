@@ -15,6 +15,8 @@ Vector2 Mul(Vector2 a, Vector2 b) {
     return {a.x * b.x, a.y * b.y};
 }
 
+std::uint64_t g_rectsComputed = 0;
+
 void CollectBelow(const Transform* t, std::vector<std::pair<RectTransform*, Vector2>>& out) {
     for (Transform* child : t->children()) {
         if (auto* rt = child->gameObject()->GetComponent<RectTransform>())
@@ -51,8 +53,35 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 Rect RectTransform::rect() const {
-    Vector2 size = Mul(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    RectTransform* p = parentRect();
+    if (!rectChanged_ && p == rectParent_) return rect_;
+    Vector2 parentSize = p ? p->rect().size() : Vector2{};
+    Vector2 size = Mul(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+    rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rectParent_ = p;
+    rectChanged_ = false;
+    ++g_rectsComputed;
+    return rect_;
+}
+
+std::uint64_t RectTransform::RectsComputed() {
+    return g_rectsComputed;
+}
+
+void RectTransform::MarkRectsChanged() {
+    rectChanged_ = true;
+    if (!gameObject()) return;
+    std::vector<std::pair<RectTransform*, Vector2>> below;
+    CollectBelow(transform(), below);
+    for (auto& entry : below) entry.first->rectChanged_ = true;
+}
+
+void RectTransform::OnTransformParentChanged() {
+    MarkRectsChanged();
+}
+
+void RectTransform::OnDestroy() {
+    MarkRectsChanged();  // the objects below size by another parent rect from now on
 }
 
 template <class Change>
@@ -61,6 +90,8 @@ void RectTransform::Reshape(Change change) {
     std::vector<std::pair<RectTransform*, Vector2>> below;
     if (gameObject()) CollectBelow(transform(), below);
     change();
+    rectChanged_ = true;
+    for (auto& entry : below) entry.first->rectChanged_ = true;
     SetAnchoredPosition(own);
     for (auto& [rt, pos] : below) rt->SetAnchoredPosition(pos);
 }

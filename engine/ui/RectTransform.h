@@ -4,6 +4,11 @@
 // anchored position (where the pivot sits relative to the anchors) and the
 // size delta (its size beyond the anchors' span).
 //
+// The rect is kept between frames: it is worked out again only when it may
+// have changed, that is when this object's anchors, pivot or size changed, or
+// an ancestor's did (a canvas following the screen is one), or the object
+// moved to another parent.
+//
 // The object's Transform stays the one truth for its placement: the anchored
 // position is read from and written to transform()->localPosition, so code
 // that moves the transform directly and code that sets anchored positions
@@ -11,6 +16,7 @@
 // anchored positions of the whole subtree, as a designer expects.
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -66,6 +72,11 @@ public:
     // The parent's rect transform; none at a root or under a plain object.
     RectTransform* parentRect() const;
 
+    void OnTransformParentChanged() override;
+    void OnDestroy() override;
+    // Rects worked out since the start (the layout's dirty rule is tested with it).
+    static std::uint64_t RectsComputed();
+
 private:
     Vector2 ParentSize() const;
     // Where the anchors put the pivot when the anchored position is zero, in the parent's space.
@@ -73,6 +84,12 @@ private:
     // Applies a change of anchors, pivot or size keeping every anchored position below.
     template <class Change>
     void Reshape(Change change);
+    // This rect and every one below it are to be worked out again when next asked for.
+    void MarkRectsChanged();
+
+    mutable Rect rect_;
+    mutable const RectTransform* rectParent_ = nullptr;  // whose size rect_ was worked from
+    mutable bool rectChanged_ = true;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

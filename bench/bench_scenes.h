@@ -1,0 +1,146 @@
+#pragma once
+// The game as a returning player sees it, for the per-scene frame benchmarks:
+// booted from the boot scene (consent given, an adult, the tutorial off) into
+// the dress-up scene, with the frame's drawing list built in each frame's draw
+// step as the window builds it, at the window's 540 x 960.
+//
+// FrameTimes measures frames one by one (the frame's step: logic, layout and
+// the drawing list) and reports mean_ms, p90_ms and worst_ms beside budget_ms,
+// a tenth of a 60 Hz frame.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench/bench_app.h"
+#include "content/scenes/Scenes.h"
+#include "data/smallvalues/ManejadorDatos.h"
+#include "engine/app/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+#include "engine/settings/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/boot/SplashScreenController.h"
+#include "framework/privacy/CCPA.h"
+#include "services/scenes/SceneGameManager.h"
+
+namespace bench {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kBudgetMs = 1000.0 / 60.0 / 10.0;
+constexpr int kWidth = 540, kHeight = 960;
+
+class PlayedGame {
+public:
+    explicit PlayedGame(const std::string& name) : bench_(name) {
+        using Quorlin::VarnoxFramework::CCPA;
+        using Quorlin::VarnoxFramework::SplashScreenController;
+        engine::Settings::Override("tutorial.enabled", "false");
+        engine::Settings::Override("crossPromo.scheme", "http");
+        engine::Settings::Override("crossPromo.host", "127.0.0.1:9");
+        engine::PlayerPrefs::SetInt(SplashScreenController::kMySessions, 3);
+        engine::PlayerPrefs::SetInt(CCPA::kHasShownGDPR, 1);
+        engine::PlayerPrefs::SetInt(CCPA::kPlayerAge, 30);
+        ManejadorDatos::Instance().SetAge();
+        engine::Screen::SetSize(kWidth, kHeight);
+        app().SetDrawStep([this] { renderer_.Build(list_, kWidth, kHeight); });
+        engine::SceneManager::LoadSceneNow(content::scenes::kBootScene);
+        StepUntil([] { return ActiveScene() == "DressUp" && SceneGameManager::InstanceOrNull(); });
+        app().StepSeconds(2, kFrame);  // the loading panel has gone
+    }
+    ~PlayedGame() { app().SetDrawStep({}); }
+
+    engine::Application& app() { return bench_.app(); }
+    const engine::render::DrawList& list() const { return list_; }
+
+    static std::string ActiveScene() {
+        engine::Scene* scene = engine::World::Current()->activeScene();
+        return scene ? scene->name() : "";
+    }
+    // Steps frames until `done` holds, for at most 30 s of game time.
+    void StepUntil(const std::function<bool()>& done) {
+        double end = engine::Time::time + 30;
+        while (!done() && engine::Time::time < end) app().Step(kFrame);
+    }
+    // Goes to another scene through the scene manager, as the game's buttons do.
+    void Open(int buildIndex, const std::string& name) {
+        SceneGameManager::Instance()->LoadNextScene(buildIndex);
+        StepUntil([&] { return ActiveScene() == name; });
+        app().StepSeconds(2, kFrame);  // the loading panel fades away
+    }
+
+    // An active object by name, or a path below it ("Name/Child").
+    static engine::GameObject* Find(const std::string& path) {
+        size_t slash = path.find('/');
+        engine::GameObject* object = engine::GameObject::Find(path.substr(0, slash));
+        if (!object || slash == std::string::npos) return object;
+        engine::Transform* child = object->transform()->Find(path.substr(slash + 1));
+        return child && child->gameObject()->activeInHierarchy() ? child->gameObject() : nullptr;
+    }
+    // A button clicked as a tap on it would: selected, then clicked. False when it isn't shown.
+    static bool Click(const std::string& path) {
+        engine::GameObject* object = Find(path);
+        auto* button = object ? object->GetComponent<engine::ui::Button>() : nullptr;
+        if (!button) return false;
+        if (auto* events = engine::ui::EventSystem::current())
+            events->SetSelectedGameObject(object);
+        button->onClick.Invoke();
+        return true;
+    }
+    // Clicks and lets the frame that follows run.
+    bool Press(const std::string& path) {
+        bool shown = Click(path);
+        app().Step(kFrame);
+        return shown;
+    }
+
+private:
+    BenchApp bench_;
+    engine::render::Renderer renderer_;
+    engine::render::DrawList list_;
+};
+
+// Runs one frame per iteration: `before` (what the player does in that frame, if anything),
+// then the frame's step with its drawing list. Reports the frames' mean, 90th percentile
+// and worst beside the budget; a scene that could not be reached is reported as an error.
+inline void FrameTimes(benchmark::State& state, PlayedGame& game,
+                       const std::function<void(long)>& before = {}) {
+    std::vector<double> ms;
+    ms.reserve(static_cast<size_t>(state.max_iterations));
+    long frame = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        if (before) before(frame);
+        game.app().Step(kFrame);
+        double took =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        state.SetIterationTime(took / 1000);
+        ms.push_back(took);
+        ++frame;
+    }
+    benchmark::DoNotOptimize(game.list());
+    if (ms.empty()) return;
+    double mean = 0;
+    for (double m : ms) mean += m;
+    mean /= static_cast<double>(ms.size());
+    std::vector<double> sorted = ms;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["mean_ms"] = mean;
+    state.counters["p90_ms"] = sorted[std::min(sorted.size() - 1, sorted.size() * 9 / 10)];
+    state.counters["worst_ms"] = sorted.back();
+    state.counters["budget_ms"] = kBudgetMs;
+}
+
+}  // namespace bench
