@@ -80,9 +80,13 @@ void EditorPanelSwitch(benchmark::State& state, bool keep) {
     // The first choice of a category loads its pictures; the figures are the choices after.
     for (const std::string& categoria : kCategories) game.Press("Btn" + categoria);
     if (!Reached(state, PlayedGame::Find("Btnsueter") != nullptr, "no editor")) return;
+    // The buttons found before, as a finger needs no search.
+    std::vector<engine::Ref<engine::GameObject>> tabs;
+    for (const std::string& categoria : kCategories)
+        tabs.emplace_back(PlayedGame::Find("Btn" + categoria));
     size_t decoded = engine::render::SpriteLibrary::DecodedCount();
-    FrameTimes(state, game, [](long frame) {
-        PlayedGame::Click("Btn" + kCategories[static_cast<size_t>(frame) % kCategories.size()]);
+    FrameTimes(state, game, [&tabs](long frame) {
+        PlayedGame::Click(tabs[static_cast<size_t>(frame) % tabs.size()].get());
     });
     state.counters["decoded_per_frame"] =
         static_cast<double>(engine::render::SpriteLibrary::DecodedCount() - decoded) /

@@ -89,8 +89,8 @@ public:
         return child && child->gameObject()->activeInHierarchy() ? child->gameObject() : nullptr;
     }
     // A button clicked as a tap on it would: selected, then clicked. False when it isn't shown.
-    static bool Click(const std::string& path) {
-        engine::GameObject* object = Find(path);
+    static bool Click(const std::string& path) { return Click(Find(path)); }
+    static bool Click(engine::GameObject* object) {
         auto* button = object ? object->GetComponent<engine::ui::Button>() : nullptr;
         if (!button) return false;
         if (auto* events = engine::ui::EventSystem::current())
