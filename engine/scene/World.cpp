@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/scene/RoutineRunner.h"
@@ -14,6 +15,8 @@ namespace {
 World* g_current = nullptr;
 // Components woken so far (any world), and the count each world's start pass last saw.
 std::uint64_t g_wakes = 0;
+// Components destroyed so far, in any world: a frame pass checks whether any went while it ran.
+std::uint64_t g_destroyedAtOnce = 0;
 std::unordered_map<const World*, std::uint64_t>& WakesSeen() {
     static std::unordered_map<const World*, std::uint64_t> seen;
     return seen;
@@ -265,6 +268,7 @@ void World::DestroyComponentNow(Component* c) {
     invokes_->Cancel(c);
     c->MarkDestroyed();
     std::replace(ordered_.begin(), ordered_.end(), c, static_cast<Component*>(nullptr));
+    ++g_destroyedAtOnce;
 }
 
 void World::DestroyNow(GameObject* object) {
@@ -362,16 +366,44 @@ std::vector<Live> WithLife(const std::vector<Component*>& list) {
     for (Component* c : list) out.push_back({c, c->LivenessBlock()});
     return out;
 }
-// The ordered components that may have work in a frame pass (`skip` not noted on them).
-std::vector<Live> Pass(const std::vector<Component*>& ordered, bool Component::*skip) {
-    std::vector<Live> out;
-    out.reserve(ordered.size());
+// A component a frame pass may call: its address and its creation number.
+struct Entry {
+    Component* c;
+    std::uint64_t sequence;
+};
+
+// The components of `ordered` that `mayRun` picks when a pass begins, in order.
+template <class MayRun, class SequenceOf>
+std::vector<Entry> Pass(const std::vector<Component*>& ordered, MayRun mayRun,
+                        SequenceOf sequenceOf) {
+    std::vector<Entry> out;
     for (Component* c : ordered)
-        if (c && !(c->*skip)) out.push_back({c, c->LivenessBlock()});
+        if (c && mayRun(c)) out.push_back({c, sequenceOf(c)});
     return out;
 }
-bool Runs(const Live& l) {
-    return l.life->alive && l.c->isActiveAndEnabled() && !l.c->IsDestroyed();
+
+// Calls `call` on each entry whose component still exists when its turn comes. Hooks rarely
+// destroy components at once (a scene unloaded in the middle of a frame); once one has,
+// each entry is looked up among the live components, by address and creation number, since
+// a new component may have taken a destroyed one's address.
+template <class SequenceOf, class Call>
+void ForEachLive(const std::vector<Entry>& entries, const std::vector<Component*>& ordered,
+                 SequenceOf sequenceOf, Call call) {
+    const std::uint64_t before = g_destroyedAtOnce;
+    std::uint64_t seen = before;
+    std::unordered_set<const Component*> live;
+    for (const Entry& e : entries) {
+        if (g_destroyedAtOnce != before) {
+            if (seen != g_destroyedAtOnce || live.empty()) {
+                seen = g_destroyedAtOnce;
+                live.clear();
+                for (Component* c : ordered)
+                    if (c) live.insert(c);
+            }
+            if (!live.contains(e.c) || sequenceOf(e.c) != e.sequence) continue;
+        }
+        call(e.c);
+    }
 }
 }  // namespace
 
@@ -380,26 +412,45 @@ void World::RunStarts() {
     std::uint64_t& seen = WakesSeen()[this];
     if (seen == g_wakes) return;
     seen = g_wakes;
-    for (auto& l : WithLife(OrderedSnapshot())) {
-        if (!Runs(l) || l.c->started_ || !l.c->awoken_) continue;
-        l.c->started_ = true;
-        SafeCall(l.c, "Start", [c = l.c] { c->Start(); });
-    }
+    auto sequenceOf = [](const Component* c) { return c->sequence_; };
+    // Only this pass starts a component, so one started before it is left out.
+    auto entries = Pass(
+        ordered_, [](const Component* c) { return !c->started_; }, sequenceOf);
+    ForEachLive(entries, ordered_, sequenceOf, [](Component* c) {
+        if (!c->isActiveAndEnabled() || c->started_ || !c->awoken_) return;
+        c->started_ = true;
+        SafeCall(c, "Start", [c] { c->Start(); });
+    });
 }
 
+// A component not started when a pass begins is not started during it (only the start pass
+// starts components), so the update passes take only the started ones, and of those only the
+// ones whose class has the hook.
 void World::RunUpdates() {
-    for (auto& l : Pass(ordered_, &Component::noUpdate_))
-        if (Runs(l) && l.c->started_) SafeCall(l.c, "Update", [c = l.c] { c->Update(); });
+    auto sequenceOf = [](const Component* c) { return c->sequence_; };
+    auto entries = Pass(
+        ordered_, [](const Component* c) { return c->started_ && !c->noUpdate_; }, sequenceOf);
+    ForEachLive(entries, ordered_, sequenceOf, [](Component* c) {
+        if (c->isActiveAndEnabled()) SafeCall(c, "Update", [c] { c->Update(); });
+    });
 }
 
 void World::RunFixedUpdates() {
-    for (auto& l : Pass(ordered_, &Component::noFixedUpdate_))
-        if (Runs(l) && l.c->started_) SafeCall(l.c, "FixedUpdate", [c = l.c] { c->FixedUpdate(); });
+    auto sequenceOf = [](const Component* c) { return c->sequence_; };
+    auto entries = Pass(
+        ordered_, [](const Component* c) { return c->started_ && !c->noFixedUpdate_; }, sequenceOf);
+    ForEachLive(entries, ordered_, sequenceOf, [](Component* c) {
+        if (c->isActiveAndEnabled()) SafeCall(c, "FixedUpdate", [c] { c->FixedUpdate(); });
+    });
 }
 
 void World::RunLateUpdates() {
-    for (auto& l : Pass(ordered_, &Component::noLateUpdate_))
-        if (Runs(l) && l.c->started_) SafeCall(l.c, "LateUpdate", [c = l.c] { c->LateUpdate(); });
+    auto sequenceOf = [](const Component* c) { return c->sequence_; };
+    auto entries = Pass(
+        ordered_, [](const Component* c) { return c->started_ && !c->noLateUpdate_; }, sequenceOf);
+    ForEachLive(entries, ordered_, sequenceOf, [](Component* c) {
+        if (c->isActiveAndEnabled()) SafeCall(c, "LateUpdate", [c] { c->LateUpdate(); });
+    });
 }
 
 void World::BroadcastPause(bool paused) {

@@ -267,3 +267,38 @@ TEST_F(SceneTest, DestroyingAParentTakesItsChildren) {
 }
 
 }  // namespace
+
+// A hook that destroys components at once (a scene unloaded in the middle of a frame): the
+// rest of the frame's pass leaves them out, and a component made in their place is not called
+// before its Start.
+class Unloader : public Component {
+    ENGINE_COMPONENT("Tests.Unloader")
+public:
+    Scene* doomed = nullptr;
+    int ExecutionOrder() const override { return -100; }
+    void Update() override {
+        if (!doomed) return;
+        engine::World::Current()->UnloadScene(doomed);
+        doomed = nullptr;
+        for (int i = 0; i < 4; ++i) GameObject::Create("fresh")->AddComponent<Recorder>("fresh");
+    }
+};
+
+TEST_F(SceneTest, ComponentsDestroyedAtOnceDuringAPassAreLeftOutOfItsRest) {
+    Scene* other = engine::World::Current()->CreateScene("Other", 93);
+    for (int i = 0; i < 4; ++i) other->CreateObject("gone")->AddComponent<Recorder>("gone");
+    auto* unloader = GameObject::Create("unloader")->AddComponent<Unloader>();
+    StepFrames(1);
+    ASSERT_EQ(std::count(g_trace.begin(), g_trace.end(), "gone.Update"), 4);
+    g_trace.clear();
+
+    unloader->doomed = other;
+    StepFrames(1);
+    EXPECT_EQ(std::count(g_trace.begin(), g_trace.end(), "gone.OnDestroy"), 4);
+    EXPECT_EQ(std::count(g_trace.begin(), g_trace.end(), "gone.Update"), 0);
+    EXPECT_EQ(std::count(g_trace.begin(), g_trace.end(), "fresh.Update"), 0);
+    g_trace.clear();
+    StepFrames(1);
+    EXPECT_LT(IndexOf("fresh.Start"), IndexOf("fresh.Update"));
+    EXPECT_EQ(std::count(g_trace.begin(), g_trace.end(), "fresh.Update"), 4);
+}
