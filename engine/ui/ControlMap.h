@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 class GameObject;
@@ -19,6 +20,7 @@ namespace engine::ui {
 struct ShownControl {
     std::string path;  // object names from the root, "/" between them
     Vector2 centre;    // screen coordinates, origin bottom-left
+    Vector2 size;      // its rectangle's extent on the screen, in pixels
 };
 
 class ControlMap {
@@ -30,6 +32,8 @@ public:
     static GameObject* TopmostAt(Vector2 screen);
     // The screen point of an object's rectangle centre (through its canvas' camera).
     static Vector2 ScreenCentreOf(const GameObject* object);
+    // The object's rectangle on the screen (through its canvas' camera); empty without one.
+    static Rect ScreenRectOf(const GameObject* object);
 };
 
 }  // namespace engine::ui

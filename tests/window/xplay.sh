@@ -10,9 +10,21 @@
 #   xplay_wait_log TEXT [SECS]   waits until the game's log holds TEXT
 #   xplay_wait_scene NAME [SECS] waits until NAME is the active scene
 #   xplay_wait_control NAME [SECS]  waits until a control NAME is shown (NAME: the
-#                                object's name, or the end of its path: "Panel/Close")
-#   xplay_click_name NAME [SECS] waits for the control NAME, then clicks its centre
+#                                object's name, or the end of its path: "Panel/Close";
+#                                a * stands for any part of one name: "List/*" is the
+#                                list's first shown control)
+#   xplay_click_name NAME [SECS] waits for the control NAME to be shown and stay in
+#                                place (no panel sliding it), then clicks its centre
+#   xplay_click_in NAME FX FY    the same, at that fraction of the control's rectangle
+#   xplay_point NAME FX FY       prints the window fractions "FX FY" of that point of a
+#                                shown control's rectangle
+#   xplay_drag_name FROM TO      drags from the control FROM's centre to the control TO's
 #   xplay_gone NAME [SECS]       waits until no control NAME is shown
+#   xplay_wait_still [SECS]      waits until the window's picture stops changing (no new
+#                                picture shown for half a second): animations are over
+#   xplay_wait_pref KEY PATTERN [SECS]  waits until a stored preference matches the
+#                                shell pattern
+#   xplay_wait_event NAME [SECS] waits until the game's analytics log holds the event NAME
 #   xplay_grab FILE.ppm          what the X server shows of the window, as a PPM
 #   xplay_pixel FILE.ppm FX FY   prints "R G B" of the pixel at that fraction
 #   xplay_png FILE.ppm FILE.png  the same picture as PNG, to look at
@@ -103,16 +115,18 @@ xplay_wait_log() {
   xplay_fail "the log never said: $text"
 }
 
-# The window fractions "FX FY" of the first shown control whose path is NAME or ends in /NAME.
+# "FX FY FW FH" (window fractions: centre, width, height) of the first shown control whose
+# path is NAME or ends in /NAME; a * in NAME matches any part of one name.
 xplay_control_at() {
   [ -f "$XPLAY_CONTROLS" ] || return 1
-  awk -v name="$1" '$1 == "control" {
-      fy = $NF; fx = $(NF - 1); path = $2
-      for (i = 3; i <= NF - 2; i++) path = path " " $i
-      n = length(name)
-      if (path == name || (length(path) > n && substr(path, length(path) - n) == "/" name)) {
-        print fx, fy; found = 1; exit
-      }
+  awk -v name="$1" 'BEGIN {
+      pattern = name; gsub(/[][\\.^$+?(){}|]/, "\\\\&", pattern); gsub(/\*/, "[^/]*", pattern)
+      pattern = "(^|/)" pattern "$"
+    }
+    $1 == "control" && NF >= 6 {
+      path = $2
+      for (i = 3; i <= NF - 4; i++) path = path " " $i
+      if (path ~ pattern) { print $(NF - 3), $(NF - 2), $(NF - 1), $NF; found = 1; exit }
     } END { exit found ? 0 : 1 }' "$XPLAY_CONTROLS"
 }
 
@@ -134,10 +148,44 @@ xplay_gone() {
   xplay_fail "the control $name is still shown"
 }
 
+# Waits until the control NAME is shown at the same place in two readings a quarter of a
+# second apart (the file follows the screen about ten times a second), then prints its place.
+xplay_settled() {
+  local name=$1 secs=${2:-20} end at before=
+  end=$((SECONDS + secs))
+  while [ $SECONDS -lt $end ]; do
+    at=$(xplay_control_at "$name") || at=
+    [ -n "$at" ] && [ "$at" = "$before" ] && { echo "$at"; return 0; }
+    before=$at
+    sleep 0.25
+  done
+  xplay_fail "the control $name was never shown at rest"
+}
+
+xplay_point() {  # NAME FX FY
+  local at; at=$(xplay_control_at "$1") || xplay_fail "the control $1 is not shown"
+  python3 -c "import sys; cx, cy, w, h = map(float, sys.argv[1:5]); fx, fy = map(float, sys.argv[5:7]);
+print('%.4f %.4f' % (cx + (fx - 0.5) * w, cy + (fy - 0.5) * h))" $at "$2" "$3"
+}
+
 xplay_click_name() {
-  xplay_wait_control "$1" "${2:-20}"
-  local at; at=$(xplay_control_at "$1")
+  local at; at=$(xplay_settled "$1" "${2:-20}") || exit 1
+  set -- $at
+  xplay_click "$1" "$2"
+}
+
+xplay_click_in() {  # NAME FX FY
+  xplay_settled "$1" >/dev/null || exit 1
+  local at; at=$(xplay_point "$1" "$2" "$3") || exit 1
   xplay_click ${at% *} ${at#* }
+}
+
+xplay_drag_name() {  # FROM TO
+  local from to
+  from=$(xplay_settled "$1") || exit 1
+  to=$(xplay_settled "$2") || exit 1
+  set -- $from $to
+  xplay_drag "$1" "$2" "$5" "$6"
 }
 
 xplay_wait_scene() {
@@ -147,6 +195,44 @@ xplay_wait_scene() {
     sleep 0.1
   done
   xplay_fail "the scene $name was never shown"
+}
+
+xplay_wait_still() {
+  local secs=${1:-20} end drawn before= since=$SECONDS
+  end=$((SECONDS + secs))
+  local stable=0
+  while [ $SECONDS -lt $end ]; do
+    drawn=$(sed -n 's/^drawn //p' "$XPLAY_CONTROLS" 2>/dev/null)
+    if [ -n "$drawn" ] && [ "$drawn" = "$before" ]; then
+      stable=$((stable + 1))
+      [ $stable -ge 5 ] && return 0
+    else
+      stable=0
+    fi
+    before=$drawn
+    sleep 0.1
+  done
+  xplay_fail "the picture never stopped changing"
+}
+
+xplay_wait_pref() {  # KEY PATTERN [SECS]
+  local key=$1 pattern=$2 secs=${3:-20} i value
+  for i in $(seq 1 $((secs * 10))); do
+    value=$(xplay_pref "$key" 2>/dev/null)
+    # shellcheck disable=SC2053
+    [[ $value == $pattern ]] && return 0
+    sleep 0.1
+  done
+  xplay_fail "the stored $key never matched $pattern (it is: $value)"
+}
+
+xplay_wait_event() {
+  local name=$1 secs=${2:-20} i
+  for i in $(seq 1 $((secs * 10))); do
+    grep -qF -- "\"$name\"" "$XPLAY_DATA/analytics.jsonl" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  xplay_fail "the game never logged the event $name"
 }
 
 xplay_grab() { "$WINDOW_GRAB" "$XPLAY_WIN" "$1" || xplay_fail "could not grab the window"; }
