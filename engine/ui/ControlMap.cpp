@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventInterfaces.h"
@@ -87,7 +88,18 @@ std::vector<ShownControl> ControlMap::Collect() {
     std::vector<ShownControl> shown;
     World* world = World::Current();
     if (!world) return shown;
-    for (GameObject* object : world->AllObjects(false)) {
+    // Depth first in sibling order, so a list's or grid's controls come as they are laid out.
+    std::vector<GameObject*> pending;  // a stack: the next object to look at is last
+    for (Scene* scene : world->LoadedScenes())
+        for (GameObject* root : scene->GetRootGameObjects()) pending.push_back(root);
+    std::reverse(pending.begin(), pending.end());
+    while (!pending.empty()) {
+        GameObject* object = pending.back();
+        pending.pop_back();
+        if (object->IsDestroyed() || !object->activeInHierarchy()) continue;
+        const auto& children = object->transform()->children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            pending.push_back((*child)->gameObject());
         if (!object->GetComponent<RectTransform>() || !TakesTouches(*object)) continue;
         Vector2 centre = ScreenCentreOf(object);
         if (Reaches(*object, centre))

@@ -25,7 +25,8 @@ struct ShownControl {
 
 class ControlMap {
 public:
-    // The active scene's name, and every shown control in creation order (as last laid out).
+    // The active scene's name, and every shown control in the object tree's order (depth first,
+    // children in sibling order: a list's rows as laid out), where last laid out.
     static std::string ActiveSceneName();
     static std::vector<ShownControl> Collect();
     // The object whose graphic takes a touch at `screen`; none when nothing does.

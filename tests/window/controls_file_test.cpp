@@ -83,4 +83,18 @@ TEST_F(ControlsFileTest, WhileAnAdIsUpItsCloseButtonIsTheOnlyControl) {
     EXPECT_NE(Describe().find("control Canvas/Play "), std::string::npos);
 }
 
+TEST_F(ControlsFileTest, ListsAListsRowsInTheirOrderOnScreenNotTheOrderTheyWereMadeIn) {
+    GameObject* list = Box("List", {540, 960}, {600, 900});
+    ButtonBox("Second", {300, 600}, {500, 100}, list);
+    ButtonBox("Third", {300, 450}, {500, 100}, list);
+    ButtonBox("First", {300, 750}, {500, 100}, list)->transform()->SetAsFirstSibling();
+
+    std::string text = Describe();
+    std::size_t first = text.find("List/First "), second = text.find("List/Second "),
+                third = text.find("List/Third ");
+    ASSERT_NE(third, std::string::npos) << text;
+    EXPECT_LT(first, second) << text;
+    EXPECT_LT(second, third) << text;
+}
+
 }  // namespace

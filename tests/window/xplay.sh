@@ -19,6 +19,8 @@
 #   xplay_point NAME FX FY       prints the window fractions "FX FY" of that point of a
 #                                shown control's rectangle
 #   xplay_drag_name FROM TO      drags from the control FROM's centre to the control TO's
+#   xplay_drag_by NAME FX FY DX DY  drags from that fraction of the control's rectangle
+#                                by DX DY window fractions (to a free place, not a control)
 #   xplay_gone NAME [SECS]       waits until no control NAME is shown
 #   xplay_wait_still [SECS]      waits until the window's picture stops changing (no new
 #                                picture shown for half a second): animations are over
@@ -41,7 +43,13 @@
 # fractions. Environment: TOFFLINS_BIN, WM_CLOSE, WINDOW_GRAB (set by CTest);
 # XPLAY_TUTORIAL=true plays the scenes with their first-visit tutorial.
 
-xplay_fail() { echo "xplay: $*" >&2; xplay_stop; exit 1; }
+xplay_fail() {
+  echo "xplay: $*" >&2
+  # What the game showed then, to tell a wrong screen from a slow one.
+  [ -f "${XPLAY_CONTROLS:-}" ] && sed 's/^/xplay:   /' "$XPLAY_CONTROLS" >&2
+  xplay_stop
+  exit 1
+}
 
 xplay_start() {
   XPLAY_DATA=${XPLAY_DATA:-$(mktemp -d)}
@@ -81,8 +89,8 @@ xplay_size() { eval "$(xdotool getwindowgeometry --shell "$XPLAY_WIN" | grep -E 
 
 xplay_at() {  # FX FY -> window pixels in XPLAY_X XPLAY_Y
   xplay_size
-  XPLAY_X=$(python3 -c "print(int($1*$WIDTH))")
-  XPLAY_Y=$(python3 -c "print(int($2*$HEIGHT))")
+  read -r XPLAY_X XPLAY_Y < <(awk -v fx="$1" -v fy="$2" -v w="$WIDTH" -v h="$HEIGHT" \
+    'BEGIN { printf "%d %d\n", fx * w, fy * h }')
 }
 
 xplay_click() {
@@ -159,13 +167,13 @@ xplay_settled() {
     before=$at
     sleep 0.25
   done
+  [ -n "$before" ] || xplay_fail "the control $name was never shown"
   xplay_fail "the control $name was never shown at rest"
 }
 
 xplay_point() {  # NAME FX FY
   local at; at=$(xplay_control_at "$1") || xplay_fail "the control $1 is not shown"
-  python3 -c "import sys; cx, cy, w, h = map(float, sys.argv[1:5]); fx, fy = map(float, sys.argv[5:7]);
-print('%.4f %.4f' % (cx + (fx - 0.5) * w, cy + (fy - 0.5) * h))" $at "$2" "$3"
+  echo "$at" | awk -v fx="$2" -v fy="$3" '{ printf "%.4f %.4f\n", $1 + (fx - 0.5) * $3, $2 + (fy - 0.5) * $4 }'
 }
 
 xplay_click_name() {
@@ -186,6 +194,14 @@ xplay_drag_name() {  # FROM TO
   to=$(xplay_settled "$2") || exit 1
   set -- $from $to
   xplay_drag "$1" "$2" "$5" "$6"
+}
+
+xplay_drag_by() {  # NAME FX FY DX DY
+  xplay_settled "$1" >/dev/null || exit 1
+  local at; at=$(xplay_point "$1" "$2" "$3") || exit 1
+  set -- ${at% *} ${at#* } "$4" "$5"
+  xplay_drag "$1" "$2" "$(awk -v a="$1" -v d="$3" 'BEGIN { print a + d }')" \
+    "$(awk -v a="$2" -v d="$4" 'BEGIN { print a + d }')"
 }
 
 xplay_wait_scene() {
