@@ -15,12 +15,14 @@
 #                                list's first shown control)
 #   xplay_click_name NAME [SECS] waits for the control NAME to be shown and stay in
 #                                place (no panel sliding it), then clicks its centre
-#   xplay_click_in NAME FX FY    the same, at that fraction of the control's rectangle
+#   xplay_click_in NAME FX FY [SECS]  the same, at that fraction of the control's rectangle
+#                                (0 0 its top-left corner, 1 1 its bottom-right one)
 #   xplay_point NAME FX FY       prints the window fractions "FX FY" of that point of a
 #                                shown control's rectangle
 #   xplay_drag_name FROM TO      drags from the control FROM's centre to the control TO's
 #   xplay_drag_by NAME FX FY DX DY  drags from that fraction of the control's rectangle
 #                                by DX DY window fractions (to a free place, not a control)
+#   xplay_wait_first NAME...     waits until one of the controls is shown, prints its name
 #   xplay_gone NAME [SECS]       waits until no control NAME is shown
 #   xplay_wait_still [SECS]      waits until the window's picture stops changing (no new
 #                                picture shown for half a second): animations are over
@@ -29,6 +31,8 @@
 #   xplay_wait_event NAME [SECS] waits until the game's analytics log holds the event NAME
 #   xplay_grab FILE.ppm          what the X server shows of the window, as a PPM
 #   xplay_pixel FILE.ppm FX FY   prints "R G B" of the pixel at that fraction
+#   xplay_grab_changed BEFORE.ppm FX FY FILE.ppm [SECS]  grabs the window into FILE.ppm until
+#                                its pixel at FX FY differs from BEFORE's (something shown there)
 #   xplay_png FILE.ppm FILE.png  the same picture as PNG, to look at
 #   xplay_boot                   a first launch's boot as a player does it: accepts the
 #                                privacy panel, gives the age 25, waits for the first scene
@@ -147,6 +151,15 @@ xplay_wait_control() {
   xplay_fail "the control $name was never shown"
 }
 
+xplay_wait_first() {
+  local i name
+  for i in $(seq 1 200); do
+    for name in "$@"; do xplay_control_at "$name" >/dev/null && { echo "$name"; return 0; }; done
+    sleep 0.1
+  done
+  xplay_fail "none of the controls $* was shown"
+}
+
 xplay_gone() {
   local name=$1 secs=${2:-20} i
   for i in $(seq 1 $((secs * 10))); do
@@ -182,8 +195,8 @@ xplay_click_name() {
   xplay_click "$1" "$2"
 }
 
-xplay_click_in() {  # NAME FX FY
-  xplay_settled "$1" >/dev/null || exit 1
+xplay_click_in() {  # NAME FX FY [SECS]
+  xplay_settled "$1" "${4:-20}" >/dev/null || exit 1
   local at; at=$(xplay_point "$1" "$2" "$3") || exit 1
   xplay_click ${at% *} ${at#* }
 }
@@ -271,6 +284,17 @@ x = min(w - 1, int(float(sys.argv[2]) * w)); y = min(h - 1, int(float(sys.argv[3
 i = pos + 3 * (y * w + x)
 print(data[i], data[i + 1], data[i + 2])
 PY
+}
+
+xplay_grab_changed() {  # BEFORE.ppm FX FY FILE.ppm [SECS]
+  local was end
+  was=$(xplay_pixel "$1" "$2" "$3"); end=$((SECONDS + ${5:-10}))
+  while :; do
+    xplay_grab "$4"
+    [ "$(xplay_pixel "$4" "$2" "$3")" != "$was" ] && return 0
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.1
+  done
 }
 
 xplay_png() {
