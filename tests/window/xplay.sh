@@ -93,8 +93,8 @@ xplay_size() { eval "$(xdotool getwindowgeometry --shell "$XPLAY_WIN" | grep -E 
 
 xplay_at() {  # FX FY -> window pixels in XPLAY_X XPLAY_Y
   xplay_size
-  read -r XPLAY_X XPLAY_Y < <(awk -v fx="$1" -v fy="$2" -v w="$WIDTH" -v h="$HEIGHT" \
-    'BEGIN { printf "%d %d\n", fx * w, fy * h }')
+  XPLAY_X=$(python3 -c "print(int($1*$WIDTH))")
+  XPLAY_Y=$(python3 -c "print(int($2*$HEIGHT))")
 }
 
 xplay_click() {
