@@ -8,9 +8,11 @@ xplay_start --size 540x960
 xplay_boot
 before=$XPLAY_DATA/before.ppm
 after=$XPLAY_DATA/after.ppm
+xplay_click_name ShopButton             # the shop button
+# The hearts label, seen through the shop's dimmed backdrop, before and after.
+xplay_settled "ClothingList/*" >/dev/null
 xplay_wait_still
 xplay_grab "$before"
-xplay_click_name ShopButton             # the shop button
 xplay_click_name "ClothingList/*"       # the first item of the clothing list
 xplay_wait_log "Trying to buy: " 10 || { xplay_stop; echo "no purchase was tried"; exit 1; }
 xplay_click_name CloseRewardButton      # the reward panel's OK
