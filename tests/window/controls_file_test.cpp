@@ -35,13 +35,14 @@ TEST_F(ControlsFileTest, ListsTheControlsATapReachesWithCentreAndSizeThroughTheL
     GameObject* panel = Box("Panel", {540, 960}, {1080, 1920});
     ButtonBox("Play", {540, 960}, {216, 96}, panel);
     GameObject* row = ButtonBox("Row", {270, 480}, {400, 200}, panel);
-    row->transform()->localScale = {0.5f, 0.5f, 1};  // drawn at half its size
+    row->transform()->localScale = {0.5f, 0.5f, 1};       // drawn at half its size
     ButtonBox("Hidden", {900, 1700}, {100, 100}, panel);  // covered by the card below
     ImageBox("Card", {900, 1700}, {300, 300});
     ButtonBox("Gone", {5000, 960}, {100, 100});  // off the screen, so off the window
 
     std::string text = Describe();
-    EXPECT_EQ(text.substr(0, text.find('\n') + 1), "scene " + engine::ui::ControlMap::ActiveSceneName() + "\n");
+    EXPECT_EQ(text.substr(0, text.find('\n') + 1),
+              "scene " + engine::ui::ControlMap::ActiveSceneName() + "\n");
     EXPECT_NE(text.find("\ndrawn 7\n"), std::string::npos) << text;
     // Centre (100 + 270) / 740 across, half way down; 216 of 1080 screen pixels in 540 of 740.
     EXPECT_NE(text.find("control Canvas/Panel/Play 0.5000 0.5000 0.1459 0.0500\n"),
