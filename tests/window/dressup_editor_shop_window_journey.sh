@@ -52,8 +52,8 @@ PY
 ) || { echo "the offer could not be arranged"; exit 1; }
 
 xplay_start --size 540x960
-xplay_wait_scene DressUp 30
-xplay_click_name btnNuevoPersonaje 30
+xplay_ready
+xplay_click_name btnNuevoPersonaje
 xplay_click_name Btnlentes
 xplay_wait_control "PANELlentes/*/$item"
 xplay_wait_still

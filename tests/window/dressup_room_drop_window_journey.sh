@@ -50,8 +50,8 @@ case "$stickers" in *"Hola Bea"*) ;; *) echo "the typed text was not kept: $stic
 
 # Kept: the next launch shows the box with its text and Ana where she was left.
 xplay_start --size 540x960
-xplay_wait_scene DressUp 30
-xplay_click_name btnIrRoom 30
+xplay_ready
+xplay_click_name btnIrRoom
 xplay_wait_control Personajes/Ana
 xplay_wait_still
 again=$XPLAY_DATA/again.ppm

@@ -13,8 +13,10 @@
 #                                object's name, or the end of its path: "Panel/Close";
 #                                a * stands for any part of one name: "List/*" is the
 #                                list's first shown control)
-#   xplay_click_name NAME [SECS] waits for the control NAME to be shown and stay in
-#                                place (no panel sliding it), then clicks its centre
+#   xplay_settled NAME [SECS]    waits for the control NAME to be shown and stay in place
+#                                (no panel sliding or growing it), prints "FX FY FW FH"
+#   xplay_click_name NAME [SECS] waits for the control NAME to be settled, then clicks its
+#                                centre
 #   xplay_click_in NAME FX FY [SECS]  the same, at that fraction of the control's rectangle
 #                                (0 0 its top-left corner, 1 1 its bottom-right one)
 #   xplay_point NAME FX FY       prints the window fractions "FX FY" of that point of a
@@ -36,6 +38,8 @@
 #   xplay_png FILE.ppm FILE.png  the same picture as PNG, to look at
 #   xplay_boot                   a first launch's boot as a player does it: accepts the
 #                                privacy panel, gives the age 25, waits for the first scene
+#   xplay_ready [SECS]           waits until the boot is over: the dress-up scene's start
+#                                screen shown and the splash's fade out done (a later launch)
 #   xplay_qa_double [ARGS...]   starts the local QA server / reward-claim double
 #                                (tests/qa_server_double ARGS), points the game at it;
 #                                its request log is $XPLAY_DOUBLE_OUT; ended on exit
@@ -316,9 +320,16 @@ xplay_boot() {
   xplay_click_name Key2             # the age keypad: 2, 5, OK
   xplay_click_name Key5
   xplay_click_name OkButton
-  xplay_wait_scene DressUp 30
   # The start screen takes taps (with the tutorial on, its mascot speaks first).
-  [ "$XPLAY_TUTORIAL_ON" = true ] || xplay_wait_control btnNuevoPersonaje 30
+  if [ "$XPLAY_TUTORIAL_ON" = true ]; then xplay_wait_scene DressUp 30; else xplay_ready; fi
+}
+
+xplay_ready() {
+  local secs=${1:-30}
+  xplay_wait_scene DressUp "$secs"
+  xplay_wait_control btnNuevoPersonaje "$secs"
+  # The splash fades out over the start screen; a tap during its fade can be lost.
+  xplay_wait_still "$secs"
 }
 
 xplay_qa_double() {
