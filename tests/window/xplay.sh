@@ -231,7 +231,7 @@ xplay_wait_scene() {
 }
 
 xplay_wait_still() {
-  local secs=${1:-20} end drawn before= since=$SECONDS
+  local secs=${1:-20} end drawn before=
   end=$((SECONDS + secs))
   local stable=0
   while [ $SECONDS -lt $end ]; do
