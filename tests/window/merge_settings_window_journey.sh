@@ -9,8 +9,8 @@ xplay_boot
 xplay_click_name MergeGameButton  # the dress-up start screen's Merge button
 xplay_wait_log "No hay datos guardados para cargar" 10
 xplay_wait_control MenuButton
-shots=$XPLAY_DATA
-xplay_grab "$shots/board.ppm"
+shots=$XPLAY_DATA  # each picture once the spot looked at has stopped changing (the board's entrance)
+xplay_grab_steady "$shots/board.ppm" 0.5 0.45
 board=$(xplay_pixel "$shots/board.ppm" 0.5 0.45)
 open_settings() {
   xplay_click_name MenuButton                             # "..."
@@ -18,15 +18,15 @@ open_settings() {
   xplay_settled SettingsPanel/Card/CloseButton >/dev/null  # the panel, at rest
 }
 open_settings
-xplay_grab "$shots/settings.ppm"
+xplay_grab_steady "$shots/settings.ppm" 0.5 0.45
 card=$(xplay_pixel "$shots/settings.ppm" 0.5 0.45)
 xplay_click_name SettingsPanel/Card/CloseButton          # the settings panel's X
 xplay_gone SettingsPanel/Card/CloseButton
 xplay_wait_control MenuButton                            # the board takes taps again
-xplay_grab "$shots/closed.ppm"
+xplay_grab_steady "$shots/closed.ppm" 0.5 0.45
 closed=$(xplay_pixel "$shots/closed.ppm" 0.5 0.45)
 open_settings                                            # "..." -> Settings again
-xplay_grab "$shots/again.ppm"
+xplay_grab_steady "$shots/again.ppm" 0.5 0.45
 again=$(xplay_pixel "$shots/again.ppm" 0.5 0.45)
 if [ -n "${MERGE_SHOTS:-}" ]; then
   for s in board settings closed again; do xplay_png "$shots/$s.ppm" "$MERGE_SHOTS/$s.png"; done

@@ -33,6 +33,9 @@
 #   xplay_wait_event NAME [SECS] waits until the game's analytics log holds the event NAME
 #   xplay_grab FILE.ppm          what the X server shows of the window, as a PPM
 #   xplay_pixel FILE.ppm FX FY   prints "R G B" of the pixel at that fraction
+#   xplay_grab_steady FILE.ppm FX FY [SECS]  grabs the window into FILE.ppm once its pixel at
+#                                FX FY reads the same in two grabs a quarter second apart
+#                                (a fade or an entrance there is over)
 #   xplay_grab_changed BEFORE.ppm FX FY FILE.ppm [SECS]  grabs the window into FILE.ppm until
 #                                its pixel at FX FY differs from BEFORE's (something shown there)
 #   xplay_png FILE.ppm FILE.png  the same picture as PNG, to look at
@@ -288,6 +291,19 @@ x = min(w - 1, int(float(sys.argv[2]) * w)); y = min(h - 1, int(float(sys.argv[3
 i = pos + 3 * (y * w + x)
 print(data[i], data[i + 1], data[i + 2])
 PY
+}
+
+xplay_grab_steady() {  # FILE.ppm FX FY [SECS]
+  local end was= now
+  end=$((SECONDS + ${4:-10}))
+  while [ $SECONDS -lt $end ]; do
+    xplay_grab "$1"
+    now=$(xplay_pixel "$1" "$2" "$3")
+    [ "$now" = "$was" ] && return 0
+    was=$now
+    sleep 0.25
+  done
+  xplay_fail "the picture at $2 $3 never stopped changing"
 }
 
 xplay_grab_changed() {  # BEFORE.ppm FX FY FILE.ppm [SECS]
