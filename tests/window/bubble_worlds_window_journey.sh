@@ -11,18 +11,20 @@ xplay_wait_control BtnMundos
 xplay_wait_still
 d=$XPLAY_DATA
 xplay_grab "$d/ready.ppm"        # the first world, never played: ready
-choose() {  # the world chooser, then each arrow in turn, the picture settled after each
+# A resting world's countdown bar moves all the time, so the pictures are taken once the spot
+# they compare (or the chooser's world picture) has stopped changing.
+choose() {  # the world chooser, then each arrow in turn, its world picture settled after each
   xplay_click_name BtnMundos     # Worlds
   xplay_wait_control BtnJugar
   local arrow
-  for arrow in "$@"; do xplay_click_name "$arrow"; xplay_wait_still; done
+  for arrow in "$@"; do xplay_click_name "$arrow"; xplay_grab_steady "$d/chooser.ppm" 0.5 0.35; done
 }
 choose BtnDerecha                # > : the second world, locked on a first launch
 xplay_grab "$d/locked.ppm"
 xplay_click_name BtnJugar        # Play: a toast, nothing starts
 xplay_grab_changed "$d/locked.ppm" 0.1 0.823 "$d/toast.ppm" 3
 xplay_click_name BtnIzquierda    # < : back to the first world
-xplay_wait_still
+xplay_grab_steady "$d/chooser.ppm" 0.5 0.35
 xplay_click_name BtnJugar        # Play
 xplay_wait_control BtnMundos
 # A tap anywhere on the playing field starts the round (no control takes it).
@@ -33,13 +35,11 @@ xplay_click_name BtnSalirMinijuego  # the result panel's OK: the game starts ove
 xplay_wait_log "trying to show inter" 10
 xplay_click_name AdOverlay/Close    # the interstitial after the restart
 xplay_wait_control BtnMundos
-xplay_wait_still
-xplay_grab "$d/resting.ppm"
+xplay_grab_steady "$d/resting.ppm" 0.1389 0.4219
 choose BtnDerecha BtnIzquierda   # to another world and back
 xplay_click_name BtnJugar        # Play
 xplay_wait_control BtnMundos
-xplay_wait_still
-xplay_grab "$d/played.ppm"
+xplay_grab_steady "$d/played.ppm" 0.1389 0.4219
 if [ -n "${BUBBLE_SHOTS:-}" ]; then
   for s in ready locked toast resting played; do xplay_png "$d/$s.ppm" "$BUBBLE_SHOTS/$s.png"; done
 fi
