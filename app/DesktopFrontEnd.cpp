@@ -125,7 +125,8 @@ void DesktopFrontEnd::Run(const RunLimits& limits) {
         ++frame;
         constexpr long kControlsEvery = 6;  // about ten times a second is quick enough for a test
         if (controls_ && frame % kControlsEvery == 0)
-            controls_->Update(window_->layoutInWindow(), window_->width(), window_->height());
+            controls_->Update(window_->layoutInWindow(), window_->width(), window_->height(),
+                              framesDrawn_);
         elapsed += delta;
         pace_.Stepped(Seconds(now - start), input, drewThisStep_);
         // The game steps as often as its picture is seen to change (vsync paces the drawn

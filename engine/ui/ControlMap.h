@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 class GameObject;
@@ -19,17 +20,21 @@ namespace engine::ui {
 struct ShownControl {
     std::string path;  // object names from the root, "/" between them
     Vector2 centre;    // screen coordinates, origin bottom-left
+    Vector2 size;      // its rectangle's extent on the screen, in pixels
 };
 
 class ControlMap {
 public:
-    // The active scene's name, and every shown control in creation order (as last laid out).
+    // The active scene's name, and every shown control in the object tree's order (depth first,
+    // children in sibling order: a list's rows as laid out), where last laid out.
     static std::string ActiveSceneName();
     static std::vector<ShownControl> Collect();
     // The object whose graphic takes a touch at `screen`; none when nothing does.
     static GameObject* TopmostAt(Vector2 screen);
     // The screen point of an object's rectangle centre (through its canvas' camera).
     static Vector2 ScreenCentreOf(const GameObject* object);
+    // The object's rectangle on the screen (through its canvas' camera); empty without one.
+    static Rect ScreenRectOf(const GameObject* object);
 };
 
 }  // namespace engine::ui

@@ -5,22 +5,19 @@ set -u
 source "$XPLAY_LIB"
 XPLAY_DATA=$(mktemp -d)
 xplay_start --size 540x960
-sleep 4
-xplay_click 0.73 0.76   # privacy panel: Accept
-sleep 1
-xplay_click 0.48 0.568  # age keypad: 5
-xplay_click 0.73 0.927  # OK
-sleep 3
+xplay_click_name AcceptButton 30  # the privacy panel
+xplay_click_name Key5             # the age keypad: 5, OK
+xplay_click_name OkButton
+xplay_wait_pref PlayerAge 5
 xplay_stop
 [ "$(xplay_pref PlayerAge)" = 5 ] || { echo "first age: $(xplay_pref PlayerAge)"; exit 1; }
 
 xplay_start --size 540x960
-sleep 6
-# The track runs from 0.130 to 0.870 of the window's width, at half its height.
-xplay_click 0.131 0.5
-xplay_click 0.869 0.5
-xplay_click 0.5 0.76    # OK
-sleep 1
+# The slider's track is the control's rectangle: clicks at its two ends.
+xplay_click_in AgeSlider 0.002 0.5 30
+xplay_click_in AgeSlider 0.998 0.5
+xplay_click_name AgeGateSlider/OkButton
+xplay_gone AgeSlider
 xplay_stop
 [ "$XPLAY_RC" = 0 ] || { echo "the game exited with $XPLAY_RC"; exit 1; }
 age=$(xplay_pref PlayerAge)

@@ -9,9 +9,9 @@ xplay_boot
 wallet() { xplay_pref CollectionN | python3 "$(dirname "$0")/tools/wallet.py" GoldenCatCoin; }
 hearts_before=$(wallet)
 xplay_click_name BubbleGameButton  # the dress-up start screen: the bubble game
-sleep 3
-xplay_click 0.62 0.943           # its menu: the balloon game
-sleep 3
+xplay_click_name BtnGlobos         # its menu: the balloon game
+xplay_wait_scene GatoFlotador
+xplay_wait_still                   # shown and waiting for the finger
 
 xplay_at 0.5 0.8
 xdotool mousemove --window "$XPLAY_WIN" "$XPLAY_X" "$XPLAY_Y" sleep 0.05 mousedown 1
@@ -26,10 +26,9 @@ while [ $SECONDS -lt $end ] && ! grep -qF GameOver "$XPLAY_DATA/tofflins.log"; d
 done
 xdotool mouseup 1
 xplay_wait_log GameOver 5
-sleep 1
-xplay_click 0.5 0.677            # the results panel's exit: collect
+xplay_click_name SalirMiniJuegoButton  # the results panel's exit: collect
 xplay_wait_log "Show ads HERE" 6
-sleep 1
+xplay_wait_scene DressUp
 xplay_stop
 [ "$XPLAY_RC" = 0 ] || { echo "the game exited with $XPLAY_RC"; exit 1; }
 hearts_after=$(wallet)

@@ -24,29 +24,26 @@ PY
 xplay_grab "$d/first.ppm"
 echo "badge on a first launch: $(badge "$d/first.ppm") pink pixels"
 xplay_click_name BubbleGameButton  # the bubble game
-sleep 3
-xplay_click 0.5 0.55             # tap to start
+xplay_wait_control BtnMundos
+xplay_click 0.5 0.55             # a tap anywhere on the playing field starts (no control takes it)
 xplay_wait_log "Burbujas objetivo:" 10
-end=$((SECONDS + 45))
-while [ $SECONDS -lt $end ]; do
-  [ -f "$d/analytics.jsonl" ] && grep -q Minigame_finished "$d/analytics.jsonl" && break
-  sleep 0.5
-done
-grep -q Minigame_finished "$d/analytics.jsonl" || xplay_fail "the round never ended"
+xplay_wait_event Minigame_finished 45
 ended=$SECONDS
-sleep 1.5
-xplay_click 0.5 0.75             # the result panel's OK: the game starts over, its world resting
-sleep 3
-xplay_click 0.92 0.045           # the interstitial after the restart: its close button
-sleep 1
-xplay_click 0.8611 0.9427        # back to the dress-up scene
-sleep 4
+xplay_click_name BtnSalirMinijuego  # the result panel's OK: the game starts over, its world resting
+xplay_click_name AdOverlay/Close    # the interstitial after the restart
+xplay_click_name BtnDressUp         # back to the dress-up scene
+xplay_wait_scene DressUp
+xplay_wait_control BubbleGameButton
+xplay_wait_still
 xplay_grab "$d/resting.ppm"
 resting=$(badge "$d/resting.ppm")
-# The rest ends 60 s after the round; the badge looks every 2 s.
-while [ $((SECONDS - ended)) -lt 66 ]; do sleep 1; done
-xplay_grab "$d/rested.ppm"
-rested=$(badge "$d/rested.ppm")
+# The rest ends 60 s after the round; the badge looks every 2 s: it lights by 66 s.
+rested=0
+while [ "$rested" -le 150 ] && [ $((SECONDS - ended)) -lt 70 ]; do
+  sleep 1
+  xplay_grab "$d/rested.ppm"
+  rested=$(badge "$d/rested.ppm")
+done
 if [ -n "${BADGE_SHOTS:-}" ]; then
   for s in first resting rested; do xplay_png "$d/$s.ppm" "$BADGE_SHOTS/$s.png"; done
 fi

@@ -8,8 +8,8 @@ xplay_start --size 540x960
 xplay_boot
 hearts_before=$(xplay_pref CollectionN | python3 "$(dirname "$0")/tools/wallet.py" GoldenCatCoin)
 xplay_click_name BubbleGameButton  # the dress-up start screen: the bubble game
-sleep 3
-xplay_click 0.5 0.55             # tap to start
+xplay_wait_control BtnMundos
+xplay_click 0.5 0.55             # a tap anywhere on the playing field starts (no control takes it)
 xplay_wait_log "Burbujas objetivo:" 10
 
 # Positions as "fx,fy" fractions, from the last line that starts with $1.
@@ -29,9 +29,14 @@ while [ $SECONDS -lt $end ]; do
   [ -n "$first" ] && tap "$first"
 done
 grep -q Minigame_finished "$XPLAY_DATA/analytics.jsonl" || xplay_fail "the round never ended"
-sleep 1
-xplay_click 0.5 0.51             # the reward panel's gift box or chest, when a gift was won
-sleep 3
+# The reward panel: its gift box or chest first when a gift was won (opened, it offers the
+# next gift), else its exit.
+shown=$(xplay_wait_first GiftBox GameplayChest/Chest BtnSalirMinijuego) || exit 1
+if [ "$shown" != BtnSalirMinijuego ]; then
+  xplay_click_name "$shown"
+  shown=$(xplay_wait_first BtnSiguienteRegalo BtnSalirMinijuego) || exit 1
+fi
+xplay_settled "$shown" >/dev/null
 shot=$XPLAY_DATA/bubbles.ppm
 xplay_grab "$shot"
 xplay_stop

@@ -7,45 +7,39 @@ source "$XPLAY_LIB"
 xplay_start --size 540x960
 xplay_boot
 xplay_click_name BubbleGameButton  # the dress-up start screen: the bubble game
-sleep 3
+xplay_wait_control BtnMundos
+xplay_wait_still
 d=$XPLAY_DATA
 xplay_grab "$d/ready.ppm"        # the first world, never played: ready
-xplay_click 0.1389 0.9427        # Worlds
-sleep 0.5
-xplay_click 0.8889 0.3646        # > : the second world, locked on a first launch
-sleep 0.8
+# A resting world's countdown bar moves all the time, so the pictures are taken once the spot
+# they compare (or the chooser's world picture) has stopped changing.
+choose() {  # the world chooser, then each arrow in turn, its world picture settled after each
+  xplay_click_name BtnMundos     # Worlds
+  xplay_wait_control BtnJugar
+  local arrow
+  for arrow in "$@"; do xplay_click_name "$arrow"; xplay_grab_steady "$d/chooser.ppm" 0.5 0.35; done
+}
+choose BtnDerecha                # > : the second world, locked on a first launch
 xplay_grab "$d/locked.ppm"
-xplay_click 0.5 0.8542           # Play
-sleep 0.3
-xplay_grab "$d/toast.ppm"
-xplay_click 0.1111 0.3646        # < : back to the first world
-sleep 0.5
-xplay_click 0.5 0.8542           # Play
-sleep 1
-xplay_click 0.5 0.55             # tap to start
+xplay_click_name BtnJugar        # Play: a toast, nothing starts
+xplay_grab_changed "$d/locked.ppm" 0.1 0.823 "$d/toast.ppm" 3
+xplay_click_name BtnIzquierda    # < : back to the first world
+xplay_grab_steady "$d/chooser.ppm" 0.5 0.35
+xplay_click_name BtnJugar        # Play
+xplay_wait_control BtnMundos
+# A tap anywhere on the playing field starts the round (no control takes it).
+xplay_click 0.5 0.55
 xplay_wait_log "Burbujas objetivo:" 10
-end=$((SECONDS + 45))
-while [ $SECONDS -lt $end ]; do
-  [ -f "$d/analytics.jsonl" ] && grep -q Minigame_finished "$d/analytics.jsonl" && break
-  sleep 0.5
-done
-grep -q Minigame_finished "$d/analytics.jsonl" || xplay_fail "the round never ended"
-sleep 1.5
-xplay_click 0.5 0.75             # the result panel's OK: the game starts over
+xplay_wait_event Minigame_finished 45
+xplay_click_name BtnSalirMinijuego  # the result panel's OK: the game starts over
 xplay_wait_log "trying to show inter" 10
-sleep 2
-xplay_click 0.92 0.045           # the interstitial after the restart: its close button
-sleep 1
-xplay_grab "$d/resting.ppm"
-xplay_click 0.1389 0.9427        # Worlds
-sleep 0.5
-xplay_click 0.8889 0.3646        # >
-sleep 0.5
-xplay_click 0.1111 0.3646        # <
-sleep 0.5
-xplay_click 0.5 0.8542           # Play
-sleep 1.5
-xplay_grab "$d/played.ppm"
+xplay_click_name AdOverlay/Close    # the interstitial after the restart
+xplay_wait_control BtnMundos
+xplay_grab_steady "$d/resting.ppm" 0.1389 0.4219
+choose BtnDerecha BtnIzquierda   # to another world and back
+xplay_click_name BtnJugar        # Play
+xplay_wait_control BtnMundos
+xplay_grab_steady "$d/played.ppm" 0.1389 0.4219
 if [ -n "${BUBBLE_SHOTS:-}" ]; then
   for s in ready locked toast resting played; do xplay_png "$d/$s.ppm" "$BUBBLE_SHOTS/$s.png"; done
 fi

@@ -6,23 +6,22 @@
 #
 # The day's offer is drawn at the first launch; before the second the journey
 # puts one pair of glasses first in it (and no other glasses), so where
-# everything is is known. Fractions of the 9:16 window (top-left origin):
-# start screen "New character" (0.5, 0.38); the glasses tab, twelfth of the
-# editor's category bar (first row), at (0.946, 0.746); the editor's option
-# grid (six 150-unit buttons a row, 164 apart, from layout (-445, -645)):
-# position 1 (the offered pair) at (0.2398, 0.836), its badge at (0.286,
-# 0.810), position 11 (after "none" and the ten free pairs: the owned pair) at
-# (0.847, 0.921); the shop's first item (0.207, 0.364), the reward panel's OK
-# (0.667, 0.672) and the shop's X (0.907, 0.104).
+# everything is is known. The controls, by name: the glasses tab (Btnlentes)
+# of the editor's category bar; in its option grid (six 150-unit buttons a
+# row, 164 apart, from layout (-445, -645)) each pair's button is named after
+# it: the offered pair at position 1 with its badge at (0.286, 0.810) of the
+# window, and once owned at position 11 (after "none" and the ten free pairs),
+# (0.8472, 0.9214); in the clothing shop the same pair's item, the reward
+# panel's OK (CloseRewardButton) and the shop's X (CloseStoreButton).
 set -u
 source "$XPLAY_LIB"
 XPLAY_DATA=$(mktemp -d)
 xplay_start --size 540x960
 xplay_boot
 xplay_click_name ShopButton  # the shop button: the day's offer is drawn and stored
-sleep 1
-xplay_click 0.907 0.104
-sleep 1
+xplay_wait_pref itemIndividualTienda "?*"
+xplay_click_name CloseStoreButton
+xplay_gone CloseStoreButton
 xplay_stop
 [ -n "$(xplay_pref itemIndividualTienda)" ] || { echo "no offer was stored"; exit 1; }
 
@@ -53,28 +52,29 @@ PY
 ) || { echo "the offer could not be arranged"; exit 1; }
 
 xplay_start --size 540x960
-sleep 6
+xplay_ready
 xplay_click_name btnNuevoPersonaje
-sleep 1.5
-xplay_click 0.946 0.746
-sleep 1
+xplay_click_name Btnlentes
+xplay_wait_control "PANELlentes/*/$item"
+xplay_wait_still
 offered=$XPLAY_DATA/offered.ppm
 xplay_grab "$offered"
 xplay_png "$offered" "$XPLAY_DATA/offered.png"
-xplay_click 0.2398 0.836     # the offered pair: the clothing shop opens
-sleep 1
-xplay_click 0.207 0.364      # bought
+xplay_click_name "PANELlentes/*/$item"  # the offered pair: the clothing shop opens
+xplay_click_name "ClothingList/$item"   # bought
 xplay_wait_log "Trying to buy: $item" 10 || { xplay_stop; echo "$item was not bought"; exit 1; }
-sleep 0.5
-xplay_click 0.667 0.672
-sleep 1
-xplay_click 0.907 0.104
-sleep 1.5
+xplay_click_name CloseRewardButton
+xplay_click_name CloseStoreButton
+xplay_gone CloseStoreButton
+xplay_wait_control "PANELlentes/*/$item"
+xplay_wait_still
 owned=$XPLAY_DATA/owned.ppm
 xplay_grab "$owned"
 xplay_png "$owned" "$XPLAY_DATA/owned.png"
-xplay_click 0.847 0.921      # the owned pair, in the same panel
-sleep 1
+owned_at=$(xplay_control_at "PANELlentes/*/$item" | cut -d' ' -f1,2)
+xplay_click_name "PANELlentes/*/$item"  # the owned pair, in the same panel
+xplay_wait_event Item_Worn
+xplay_wait_still
 worn=$XPLAY_DATA/worn.ppm
 xplay_grab "$worn"
 xplay_png "$worn" "$XPLAY_DATA/worn.png"
@@ -83,6 +83,8 @@ xplay_stop
 
 [ "$(xplay_pixel "$offered" 0.286 0.810)" != "$(xplay_pixel "$owned" 0.286 0.810)" ] ||
   { echo "the panel still shows the shop's badge at the bought pair's place; see $XPLAY_DATA/owned.png"; exit 1; }
+[ "$owned_at" = "0.8472 0.9214" ] ||
+  { echo "the owned pair is at $owned_at, not after the free pairs; see $XPLAY_DATA/owned.png"; exit 1; }
 grep -q "\"Item_Worn\",\"params\":{\"Item_ID\":\"$item\"" "$XPLAY_DATA/analytics.jsonl" ||
   { echo "a click on the owned $item did not wear it; see $XPLAY_DATA/worn.png"; exit 1; }
 grep -q ">$item<" <<<"$(xplay_pref itemIndividualTienda)" && { echo "$item is still on offer"; exit 1; }

@@ -3,28 +3,26 @@
 # category bar and a pair is worn, all with mouse clicks. The window's picture
 # then shows wings where the rig draws them and nothing new elsewhere.
 #
-# Where things are (fractions of the 9:16 window, top-left origin): the start
-# screen's "New character" at (0.5, 0.38); the wings tab, last of the editor's
-# category bar (second row), at (0.865, 0.778); the third pair of wings, fourth
-# option button of the first row (wings are never on offer, so nothing moves
-# ahead of the free ones), at (0.5435, 0.836). The full-body view draws the
-# rig's 900x1600 canvas at 0.7 around layout (0, 106) (66 in a holder raised
-# by 40, so the feet, rows 1380 to 1550, end above the category bar): the
-# wings' region (canvas columns 60 to 840, rows 460 to 1160) covers window
-# columns 0.27 to 0.73 and rows 0.31 to 0.57; this pair's wings fill its
-# upper part, rows 0.36 to 0.42.
+# The wings tab is Btnalas, last of the editor's category bar; the third pair
+# of wings is alas_2 (wings are never on offer, so nothing moves ahead of the
+# free ones). The full-body view draws the rig's 900x1600 canvas at 0.7 around
+# layout (0, 106) (66 in a holder raised by 40, so the feet, rows 1380 to
+# 1550, end above the category bar): the wings' region (canvas columns 60 to
+# 840, rows 460 to 1160) covers window columns 0.27 to 0.73 and rows 0.31 to
+# 0.57; this pair's wings fill its upper part, rows 0.36 to 0.42.
 set -u
 source "$XPLAY_LIB"
 xplay_start --size 540x960
 xplay_boot
 xplay_click_name btnNuevoPersonaje
-sleep 1.5
+xplay_wait_control Btnalas
+xplay_wait_still
 before=$XPLAY_DATA/before.ppm
 xplay_grab "$before"
-xplay_click 0.865 0.778
-sleep 1
-xplay_click 0.5435 0.836
-sleep 1
+xplay_click_name Btnalas
+xplay_click_name alas_2
+xplay_wait_event Item_Worn
+xplay_wait_still
 after=$XPLAY_DATA/after.ppm
 xplay_grab "$after"
 xplay_png "$after" "$XPLAY_DATA/after.png"

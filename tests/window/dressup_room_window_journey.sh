@@ -3,14 +3,13 @@
 # and one character dragged aside, all with mouse clicks and typing; the
 # window's picture then shows them over the empty room.
 #
-# Fractions of the 9:16 window (top-left origin), from the dress-up layout:
-# start screen "New character" (0.5, 0.38) and "Room" (0.5, 0.63); editor
-# "Save" (0.898, 0.203); the question dialog's name field (0.5, 0.521) and
-# confirm (0.5, 0.615); the result dialog's close (0.5, 0.604). In the room's
-# item panel: the character list button (0.044, 0.763), the stickers tab
-# (0.676, 0.763), the text boxes tab (0.886, 0.763), the third sticker
-# (0.392, 0.836), the second box (0.24, 0.836); the list's first and second
-# entries' pictures (0.2315, 0.878) and (0.2315, 0.949).
+# The controls, by name: on the start screen "New character" (btnNuevoPersonaje)
+# and "Room" (btnIrRoom); the editor's Save (btnGuardar), the question dialog's
+# name field (InputNombre) and confirm (btnConfirmar), the result dialog's close
+# (btnCerrar). In the room's item panel: the character list button
+# (btnPersonaje) with an entry per saved character (AnaPanel/otro), the stickers
+# and text boxes tabs (Btnsticker, Btntexto), the third sticker (sticker_2) and
+# the second box (texto_1).
 set -u
 source "$XPLAY_LIB"
 xplay_start --size 540x960
@@ -18,40 +17,35 @@ xplay_boot
 
 make_character() {
   xplay_click_name btnNuevoPersonaje
-  sleep 1
-  xplay_click 0.898 0.203
-  sleep 0.5
-  xplay_click 0.5 0.521
+  xplay_click_name btnGuardar
+  xplay_click_name InputNombre
   xplay_type "$1"
-  xplay_click 0.5 0.615
-  sleep 1
-  xplay_click 0.5 0.604
-  sleep 3
+  xplay_click_name btnConfirmar
+  xplay_click_name btnCerrar
+  xplay_wait_control btnNuevoPersonaje
 }
 make_character Ana
 make_character Bea
-xplay_click 0.5 0.63
-sleep 1
+xplay_click_name btnIrRoom
+xplay_wait_control btnPersonaje
+xplay_wait_still
 empty=$XPLAY_DATA/empty.ppm
 xplay_grab "$empty"
-xplay_click 0.0444 0.763
-sleep 1
-xplay_click 0.2315 0.878
-sleep 0.5
-xplay_drag 0.5 0.52 0.72 0.40
-sleep 0.5
-xplay_click 0.0444 0.763
-sleep 1
-xplay_click 0.2315 0.949
-sleep 0.5
-xplay_click 0.676 0.763
-sleep 0.5
-xplay_click 0.392 0.836
-sleep 0.5
-xplay_click 0.8856 0.763
-sleep 0.5
-xplay_click 0.24 0.836
-sleep 1
+xplay_click_name btnPersonaje
+xplay_click_name AnaPanel/otro
+# Ana from her body (a third of the way down her tall rectangle) up and to the right.
+xplay_drag_by Personajes/Ana 0.5 0.35 0.22 -0.12
+xplay_wait_still
+xplay_click_name btnPersonaje
+xplay_click_name BeaPanel/otro
+xplay_wait_control Personajes/Bea
+xplay_click_name Btnsticker
+xplay_click_name sticker_2
+xplay_wait_pref drags_escena "*sticker_2*"
+xplay_click_name Btntexto
+xplay_click_name texto_1
+xplay_wait_control TextoDrag/Texto
+xplay_wait_still
 room=$XPLAY_DATA/room.ppm
 xplay_grab "$room"
 xplay_png "$room" "$XPLAY_DATA/room.png"

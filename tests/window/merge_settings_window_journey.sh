@@ -8,25 +8,25 @@ xplay_start --size 540x960
 xplay_boot
 xplay_click_name MergeGameButton  # the dress-up start screen's Merge button
 xplay_wait_log "No hay datos guardados para cargar" 10
-sleep 1.5
-shots=$XPLAY_DATA
-xplay_grab "$shots/board.ppm"
+xplay_wait_control MenuButton
+shots=$XPLAY_DATA  # each picture once the spot looked at has stopped changing (the board's entrance)
+xplay_grab_steady "$shots/board.ppm" 0.5 0.45
 board=$(xplay_pixel "$shots/board.ppm" 0.5 0.45)
-xplay_click 0.9167 0.8333                # "..."
-sleep 0.5
-xplay_click 0.8704 0.6667                # Settings
-sleep 0.8
-xplay_grab "$shots/settings.ppm"
+open_settings() {
+  xplay_click_name MenuButton                             # "..."
+  xplay_click_name ExtraMenuPanel/Settings                # Settings
+  xplay_settled SettingsPanel/Card/CloseButton >/dev/null  # the panel, at rest
+}
+open_settings
+xplay_grab_steady "$shots/settings.ppm" 0.5 0.45
 card=$(xplay_pixel "$shots/settings.ppm" 0.5 0.45)
-xplay_click 0.8333 0.1771                # the settings panel's X
-sleep 1
-xplay_grab "$shots/closed.ppm"
+xplay_click_name SettingsPanel/Card/CloseButton          # the settings panel's X
+xplay_gone SettingsPanel/Card/CloseButton
+xplay_wait_control MenuButton                            # the board takes taps again
+xplay_grab_steady "$shots/closed.ppm" 0.5 0.45
 closed=$(xplay_pixel "$shots/closed.ppm" 0.5 0.45)
-xplay_click 0.9167 0.8333                # "..." again
-sleep 0.5
-xplay_click 0.8704 0.6667                # Settings again
-sleep 0.8
-xplay_grab "$shots/again.ppm"
+open_settings                                            # "..." -> Settings again
+xplay_grab_steady "$shots/again.ppm" 0.5 0.45
 again=$(xplay_pixel "$shots/again.ppm" 0.5 0.45)
 if [ -n "${MERGE_SHOTS:-}" ]; then
   for s in board settings closed again; do xplay_png "$shots/$s.ppm" "$MERGE_SHOTS/$s.png"; done

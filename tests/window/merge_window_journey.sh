@@ -11,16 +11,17 @@ xplay_start --size 540x960
 xplay_boot
 xplay_click_name MergeGameButton  # the dress-up start screen's Merge button
 xplay_wait_log "No hay datos guardados para cargar" 10  # the merge scene started, its board empty
-sleep 1.5
-# Each tap on a filling refill adds a second; a tap on a full one brings a cat.
-for cat in 1 2; do
-  for tap in $(seq 1 9); do xplay_click 0.5 0.8333; sleep 0.05; done
-  sleep 0.3
+# Each tap on a filling refill adds a second; a tap on a full one brings a cat (Pet_0, level 1).
+new_cat=$(xplay_settled NewCatButton) || exit 1
+end=$((SECONDS + 30))
+until xplay_control_at Espacio_0/Pet_0 >/dev/null && xplay_control_at Espacio_1/Pet_0 >/dev/null; do
+  [ $SECONDS -lt $end ] || xplay_fail "the refill never brought two cats"
+  xplay_click ${new_cat% * *}
 done
 before=$XPLAY_DATA/before.ppm
 xplay_grab "$before"
-xplay_drag 0.1667 0.2331 0.3889 0.2331   # slot 0's cat onto slot 1's
-sleep 1
+xplay_drag_name Espacio_0/Pet_0 Espacio_1/Pet_0  # slot 0's cat onto slot 1's
+xplay_settled RecompenzasPanel/Window/BtnClaim >/dev/null  # the reward panel, at rest
 after=$XPLAY_DATA/after.ppm
 xplay_grab "$after"
 if [ -n "${MERGE_SHOTS:-}" ]; then

@@ -10,24 +10,23 @@ xplay_start --size 540x960
 xplay_boot
 xplay_click_name MergeGameButton  # the dress-up start screen's Merge button
 xplay_wait_log "No hay datos guardados para cargar" 10
-sleep 2
+xplay_wait_control MenuButton
 placeholder_shot board
-# Opener "fx fy", then the panel's close button "fx fy".
-visit() {  # NAME OPEN_FX OPEN_FY CLOSE_FX CLOSE_FY
-  xplay_click "$2" "$3"
-  sleep 1
+visit() {  # NAME OPENER PANEL: opens the panel, looks at it, closes it with PANEL/Window/Close
+  xplay_click_name "$2"
+  xplay_settled "$3/Window/Close" >/dev/null  # the panel, at rest
   placeholder_shot "$1"
-  xplay_click "$4" "$5"
-  sleep 1
+  xplay_click_name "$3/Window/Close"
+  xplay_gone "$3/Window/Close"
 }
-visit daily_tasks 0.3889 0.9453 0.8889 0.1406
-visit achievements 0.6111 0.9453 0.8889 0.1406
-visit daily_reward 0.8333 0.9453 0.8889 0.1406
-visit upgrades 0.1667 0.8333 0.8981 0.1458
-xplay_click 0.9167 0.8333                # the "..." menu
-sleep 0.6
+visit daily_tasks OpenDailyTasks DailyTasksMerge/Panel
+visit achievements OpenAchievements Achievements/Panel
+visit daily_reward DailyLogButton DailyLog/Panel
+visit upgrades UpgradeButton UpgradeContent
+xplay_click_name MenuButton                # the "..." menu
+xplay_settled ExtraMenuPanel/Photo >/dev/null
 placeholder_shot menu
-visit photo 0.8704 0.7292 0.8981 0.1458
+visit photo ExtraMenuPanel/Photo ScreenshotContent
 xplay_stop
 [ "$XPLAY_RC" = 0 ] || { echo "the game exited with $XPLAY_RC"; exit 1; }
 placeholder_check

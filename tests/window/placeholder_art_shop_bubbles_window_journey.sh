@@ -9,20 +9,20 @@ source "$XPLAY_LIB"
 source "$(dirname "$0")/placeholder_check.sh"
 xplay_start --size 540x960
 xplay_boot
-sleep 1
+xplay_wait_still
 placeholder_shot start
-xplay_click_name ShopButton  # the shop button between the balances
-sleep 1
-xplay_click 0.5 0.2604                   # the clothing tab's surprise item
-sleep 1
+xplay_click_name ShopButton              # the shop button between the balances
+xplay_click_name FreeItemButton          # the clothing tab's surprise item
+xplay_settled PanelComprarAd/Window/CloseAdButton >/dev/null
 placeholder_shot surprise_item
-xplay_click 0.8333 0.3229                # its close button
-sleep 1
-xplay_click 0.7778 0.1354                # the hearts tab
-sleep 1
+xplay_click_name PanelComprarAd/Window/CloseAdButton
+xplay_click_name TabCurrencyButton       # the hearts tab
+xplay_wait_control HeartsShop/Rows/Row0/Buy
+xplay_wait_still
 placeholder_shot hearts_shop
-xplay_click 0.7407 0.3854                # the first pack's price
-sleep 1
+xplay_click_name HeartsShop/Rows/Row0/Buy  # the first pack's price
+xplay_settled PanelComprarCurrency/Window/Close >/dev/null
+xplay_wait_still
 placeholder_shot hearts_confirm
 xplay_stop
 [ "$XPLAY_RC" = 0 ] || { echo "the game exited with $XPLAY_RC"; exit 1; }
@@ -32,9 +32,10 @@ XPLAY_DATA=
 xplay_start --size 540x960
 xplay_boot
 xplay_click_name BubbleGameButton  # the dress-up start screen: the bubble game
-sleep 3
+xplay_wait_control BtnMundos
+xplay_wait_still
 placeholder_shot bubbles_ready
-xplay_click 0.5 0.55                     # tap to start
+xplay_click 0.5 0.55             # a tap anywhere on the playing field starts (no control takes it)
 xplay_wait_log "Burbujas objetivo:" 10
 positions() { grep -F "$1" "$XPLAY_DATA/tofflins.log" | tail -n 1 | sed "s/.*$1//"; }
 xplay_size
@@ -51,10 +52,16 @@ while [ $SECONDS -lt $end ]; do
   [ -n "$first" ] && tap "$first"
 done
 grep -q Minigame_finished "$XPLAY_DATA/analytics.jsonl" || xplay_fail "the round never ended"
-sleep 1
+# The reward panel: its gift box or chest first when a gift was won (opened, it offers the
+# next gift), else its exit.
+shown=$(xplay_wait_first GiftBox GameplayChest/Chest BtnSalirMinijuego) || exit 1
+xplay_settled "$shown" >/dev/null
 placeholder_shot bubbles_results
-xplay_click 0.5 0.51                     # the reward panel's gift box or chest, when a gift was won
-sleep 3
+if [ "$shown" != BtnSalirMinijuego ]; then
+  xplay_click_name "$shown"
+  shown=$(xplay_wait_first BtnSiguienteRegalo BtnSalirMinijuego) || exit 1
+fi
+xplay_settled "$shown" >/dev/null
 placeholder_shot bubbles_gift
 xplay_stop
 [ "$XPLAY_RC" = 0 ] || { echo "the game exited with $XPLAY_RC"; exit 1; }

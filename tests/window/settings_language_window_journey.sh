@@ -13,11 +13,9 @@ open_settings() {  # LOCALE: a first launch on a phone in that language, to the 
   xplay_boot
   xplay_click_name MergeGameButton  # the dress-up start screen's Merge button
   xplay_wait_log "No hay datos guardados para cargar" 10
-  sleep 1.5
-  xplay_click 0.9167 0.8333                # the bottom bar's "..." menu
-  sleep 0.6
-  xplay_click 0.8704 0.6667                # its Settings
-  sleep 1
+  xplay_click_name MenuButton                             # the bottom bar's "..." menu
+  xplay_click_name ExtraMenuPanel/Settings                # its Settings
+  xplay_settled SettingsPanel/Card/CloseButton >/dev/null  # the panel, at rest
 }
 
 open_settings es_ES.UTF-8
@@ -25,8 +23,8 @@ es_data=$XPLAY_DATA
 es_shot=$es_data/es.ppm
 xplay_grab "$es_shot"
 chosen=$(xplay_pref Lexiwell.SelectedLanguage)
-xplay_click 0.5 0.7839                   # the language list
-sleep 0.6
+xplay_click_name LanguageDropdown       # the language list
+xplay_settled "Dropdown List/Item 0: *" >/dev/null
 list_shot=$es_data/list.ppm
 xplay_grab "$list_shot"
 xplay_stop

@@ -8,14 +8,16 @@ xplay_start --size 540x960
 xplay_boot
 before=$XPLAY_DATA/before.ppm
 after=$XPLAY_DATA/after.ppm
-sleep 1
+xplay_click_name ShopButton             # the shop button
+# The hearts label, seen through the shop's dimmed backdrop, before and after.
+xplay_settled "ClothingList/*" >/dev/null
+xplay_wait_still
 xplay_grab "$before"
-xplay_click_name ShopButton  # the shop button
-sleep 1
-xplay_click 0.207 0.364      # the first item of the clothing list
+xplay_click_name "ClothingList/*"       # the first item of the clothing list
 xplay_wait_log "Trying to buy: " 10 || { xplay_stop; echo "no purchase was tried"; exit 1; }
-xplay_click 0.66 0.655       # the reward panel's OK
-sleep 2.5                    # the hearts label counts down to the new balance
+xplay_click_name CloseRewardButton      # the reward panel's OK
+xplay_gone CloseRewardButton
+xplay_wait_still                        # the hearts label counts down to the new balance
 xplay_grab "$after"
 xplay_png "$after" "$XPLAY_DATA/after.png"
 # The hearts label's digits changed (its area differs between the two pictures).

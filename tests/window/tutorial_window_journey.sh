@@ -7,7 +7,8 @@ set -u
 source "$XPLAY_LIB"
 XPLAY_TUTORIAL=true xplay_start --size 540x960
 xplay_boot
-sleep 1.5
+xplay_wait_control TalkingPetPanel 30  # the mascot speaks
+xplay_wait_still
 shot() { xplay_grab "$XPLAY_DATA/$1.ppm"; xplay_png "$XPLAY_DATA/$1.ppm" "$XPLAY_DATA/$1.png"; }
 
 # Where the hand's finger points, as window fractions; nothing when no hand shows.
@@ -37,8 +38,9 @@ EOF
 
 shot tutorial-mascot
 read -r mascot_hand <<<"$(fingertip "$XPLAY_DATA/tutorial-mascot.ppm")"
-xplay_click 0.5 0.5            # the mascot's first line: tap to go on
-sleep 2.5                      # the hole settles on the control the step points at
+xplay_click_name TalkingPetPanel  # the mascot's first line: tap to go on
+xplay_gone TalkingPetPanel
+xplay_wait_still               # the hole settles on the control the step points at
 shot tutorial-step
 read -r fx fy <<<"$(fingertip "$XPLAY_DATA/tutorial-step.ppm")"
 [ -n "${fx:-}" ] || xplay_fail "no pointing hand on the screen"
@@ -50,7 +52,8 @@ for up in 0 0.003 0.006 0.009; do
 done
 read -r tr tg tb <<<"$(xplay_pixel "$XPLAY_DATA/tutorial-step.ppm" 0.50 0.62)"  # outside: tinted
 xplay_click "$fx" "$fy"        # where the hand points, and nowhere else
-sleep 2.5
+xplay_wait_control btnGuardar  # the editor opened, nothing over it
+xplay_wait_still
 shot tutorial-after
 read -r after_hand <<<"$(fingertip "$XPLAY_DATA/tutorial-after.ppm")"
 xplay_stop

@@ -10,14 +10,39 @@
 #   xplay_wait_log TEXT [SECS]   waits until the game's log holds TEXT
 #   xplay_wait_scene NAME [SECS] waits until NAME is the active scene
 #   xplay_wait_control NAME [SECS]  waits until a control NAME is shown (NAME: the
-#                                object's name, or the end of its path: "Panel/Close")
-#   xplay_click_name NAME [SECS] waits for the control NAME, then clicks its centre
+#                                object's name, or the end of its path: "Panel/Close";
+#                                a * stands for any part of one name: "List/*" is the
+#                                list's first shown control)
+#   xplay_settled NAME [SECS]    waits for the control NAME to be shown and stay in place
+#                                (no panel sliding or growing it), prints "FX FY FW FH"
+#   xplay_click_name NAME [SECS] waits for the control NAME to be settled, then clicks its
+#                                centre
+#   xplay_click_in NAME FX FY [SECS]  the same, at that fraction of the control's rectangle
+#                                (0 0 its top-left corner, 1 1 its bottom-right one)
+#   xplay_point NAME FX FY       prints the window fractions "FX FY" of that point of a
+#                                shown control's rectangle
+#   xplay_drag_name FROM TO      drags from the control FROM's centre to the control TO's
+#   xplay_drag_by NAME FX FY DX DY  drags from that fraction of the control's rectangle
+#                                by DX DY window fractions (to a free place, not a control)
+#   xplay_wait_first NAME...     waits until one of the controls is shown, prints its name
 #   xplay_gone NAME [SECS]       waits until no control NAME is shown
+#   xplay_wait_still [SECS]      waits until the window's picture stops changing (no new
+#                                picture shown for half a second): animations are over
+#   xplay_wait_pref KEY PATTERN [SECS]  waits until a stored preference matches the
+#                                shell pattern
+#   xplay_wait_event NAME [SECS] waits until the game's analytics log holds the event NAME
 #   xplay_grab FILE.ppm          what the X server shows of the window, as a PPM
 #   xplay_pixel FILE.ppm FX FY   prints "R G B" of the pixel at that fraction
+#   xplay_grab_steady FILE.ppm FX FY [SECS]  grabs the window into FILE.ppm once its pixel at
+#                                FX FY reads the same in two grabs a quarter second apart
+#                                (a fade or an entrance there is over)
+#   xplay_grab_changed BEFORE.ppm FX FY FILE.ppm [SECS]  grabs the window into FILE.ppm until
+#                                its pixel at FX FY differs from BEFORE's (something shown there)
 #   xplay_png FILE.ppm FILE.png  the same picture as PNG, to look at
 #   xplay_boot                   a first launch's boot as a player does it: accepts the
 #                                privacy panel, gives the age 25, waits for the first scene
+#   xplay_ready [SECS]           waits until the boot is over: the dress-up scene's start
+#                                screen shown and the splash's fade out done (a later launch)
 #   xplay_qa_double [ARGS...]   starts the local QA server / reward-claim double
 #                                (tests/qa_server_double ARGS), points the game at it;
 #                                its request log is $XPLAY_DOUBLE_OUT; ended on exit
@@ -29,7 +54,13 @@
 # fractions. Environment: TOFFLINS_BIN, WM_CLOSE, WINDOW_GRAB (set by CTest);
 # XPLAY_TUTORIAL=true plays the scenes with their first-visit tutorial.
 
-xplay_fail() { echo "xplay: $*" >&2; xplay_stop; exit 1; }
+xplay_fail() {
+  echo "xplay: $*" >&2
+  # What the game showed then, to tell a wrong screen from a slow one.
+  [ -f "${XPLAY_CONTROLS:-}" ] && sed 's/^/xplay:   /' "$XPLAY_CONTROLS" >&2
+  xplay_stop
+  exit 1
+}
 
 xplay_start() {
   XPLAY_DATA=${XPLAY_DATA:-$(mktemp -d)}
@@ -103,16 +134,18 @@ xplay_wait_log() {
   xplay_fail "the log never said: $text"
 }
 
-# The window fractions "FX FY" of the first shown control whose path is NAME or ends in /NAME.
+# "FX FY FW FH" (window fractions: centre, width, height) of the first shown control whose
+# path is NAME or ends in /NAME; a * in NAME matches any part of one name.
 xplay_control_at() {
   [ -f "$XPLAY_CONTROLS" ] || return 1
-  awk -v name="$1" '$1 == "control" {
-      fy = $NF; fx = $(NF - 1); path = $2
-      for (i = 3; i <= NF - 2; i++) path = path " " $i
-      n = length(name)
-      if (path == name || (length(path) > n && substr(path, length(path) - n) == "/" name)) {
-        print fx, fy; found = 1; exit
-      }
+  awk -v name="$1" 'BEGIN {
+      pattern = name; gsub(/[][\\.^$+?(){}|]/, "\\\\&", pattern); gsub(/\*/, "[^/]*", pattern)
+      pattern = "(^|/)" pattern "$"
+    }
+    $1 == "control" && NF >= 6 {
+      path = $2
+      for (i = 3; i <= NF - 4; i++) path = path " " $i
+      if (path ~ pattern) { print $(NF - 3), $(NF - 2), $(NF - 1), $NF; found = 1; exit }
     } END { exit found ? 0 : 1 }' "$XPLAY_CONTROLS"
 }
 
@@ -125,6 +158,15 @@ xplay_wait_control() {
   xplay_fail "the control $name was never shown"
 }
 
+xplay_wait_first() {
+  local i name
+  for i in $(seq 1 200); do
+    for name in "$@"; do xplay_control_at "$name" >/dev/null && { echo "$name"; return 0; }; done
+    sleep 0.1
+  done
+  xplay_fail "none of the controls $* was shown"
+}
+
 xplay_gone() {
   local name=$1 secs=${2:-20} i
   for i in $(seq 1 $((secs * 10))); do
@@ -134,10 +176,52 @@ xplay_gone() {
   xplay_fail "the control $name is still shown"
 }
 
+# Waits until the control NAME is shown at the same place in two readings a quarter of a
+# second apart (the file follows the screen about ten times a second), then prints its place.
+xplay_settled() {
+  local name=$1 secs=${2:-20} end at before=
+  end=$((SECONDS + secs))
+  while [ $SECONDS -lt $end ]; do
+    at=$(xplay_control_at "$name") || at=
+    [ -n "$at" ] && [ "$at" = "$before" ] && { echo "$at"; return 0; }
+    before=$at
+    sleep 0.25
+  done
+  [ -n "$before" ] || xplay_fail "the control $name was never shown"
+  xplay_fail "the control $name was never shown at rest"
+}
+
+xplay_point() {  # NAME FX FY
+  local at; at=$(xplay_control_at "$1") || xplay_fail "the control $1 is not shown"
+  echo "$at" | awk -v fx="$2" -v fy="$3" '{ printf "%.4f %.4f\n", $1 + (fx - 0.5) * $3, $2 + (fy - 0.5) * $4 }'
+}
+
 xplay_click_name() {
-  xplay_wait_control "$1" "${2:-20}"
-  local at; at=$(xplay_control_at "$1")
+  local at; at=$(xplay_settled "$1" "${2:-20}") || exit 1
+  set -- $at
+  xplay_click "$1" "$2"
+}
+
+xplay_click_in() {  # NAME FX FY [SECS]
+  xplay_settled "$1" "${4:-20}" >/dev/null || exit 1
+  local at; at=$(xplay_point "$1" "$2" "$3") || exit 1
   xplay_click ${at% *} ${at#* }
+}
+
+xplay_drag_name() {  # FROM TO
+  local from to
+  from=$(xplay_settled "$1") || exit 1
+  to=$(xplay_settled "$2") || exit 1
+  set -- $from $to
+  xplay_drag "$1" "$2" "$5" "$6"
+}
+
+xplay_drag_by() {  # NAME FX FY DX DY
+  xplay_settled "$1" >/dev/null || exit 1
+  local at; at=$(xplay_point "$1" "$2" "$3") || exit 1
+  set -- ${at% *} ${at#* } "$4" "$5"
+  xplay_drag "$1" "$2" "$(awk -v a="$1" -v d="$3" 'BEGIN { print a + d }')" \
+    "$(awk -v a="$2" -v d="$4" 'BEGIN { print a + d }')"
 }
 
 xplay_wait_scene() {
@@ -147,6 +231,44 @@ xplay_wait_scene() {
     sleep 0.1
   done
   xplay_fail "the scene $name was never shown"
+}
+
+xplay_wait_still() {
+  local secs=${1:-20} end drawn before=
+  end=$((SECONDS + secs))
+  local stable=0
+  while [ $SECONDS -lt $end ]; do
+    drawn=$(sed -n 's/^drawn //p' "$XPLAY_CONTROLS" 2>/dev/null)
+    if [ -n "$drawn" ] && [ "$drawn" = "$before" ]; then
+      stable=$((stable + 1))
+      [ $stable -ge 5 ] && return 0
+    else
+      stable=0
+    fi
+    before=$drawn
+    sleep 0.1
+  done
+  xplay_fail "the picture never stopped changing"
+}
+
+xplay_wait_pref() {  # KEY PATTERN [SECS]
+  local key=$1 pattern=$2 secs=${3:-20} i value
+  for i in $(seq 1 $((secs * 10))); do
+    value=$(xplay_pref "$key" 2>/dev/null)
+    # shellcheck disable=SC2053
+    [[ $value == $pattern ]] && return 0
+    sleep 0.1
+  done
+  xplay_fail "the stored $key never matched $pattern (it is: $value)"
+}
+
+xplay_wait_event() {
+  local name=$1 secs=${2:-20} i
+  for i in $(seq 1 $((secs * 10))); do
+    grep -qF -- "\"$name\"" "$XPLAY_DATA/analytics.jsonl" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  xplay_fail "the game never logged the event $name"
 }
 
 xplay_grab() { "$WINDOW_GRAB" "$XPLAY_WIN" "$1" || xplay_fail "could not grab the window"; }
@@ -171,6 +293,30 @@ print(data[i], data[i + 1], data[i + 2])
 PY
 }
 
+xplay_grab_steady() {  # FILE.ppm FX FY [SECS]
+  local end was= now
+  end=$((SECONDS + ${4:-10}))
+  while [ $SECONDS -lt $end ]; do
+    xplay_grab "$1"
+    now=$(xplay_pixel "$1" "$2" "$3")
+    [ "$now" = "$was" ] && return 0
+    was=$now
+    sleep 0.25
+  done
+  xplay_fail "the picture at $2 $3 never stopped changing"
+}
+
+xplay_grab_changed() {  # BEFORE.ppm FX FY FILE.ppm [SECS]
+  local was end
+  was=$(xplay_pixel "$1" "$2" "$3"); end=$((SECONDS + ${5:-10}))
+  while :; do
+    xplay_grab "$4"
+    [ "$(xplay_pixel "$4" "$2" "$3")" != "$was" ] && return 0
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.1
+  done
+}
+
 xplay_png() {
   python3 - "$1" "$2" <<'PY'
 import struct, sys, zlib
@@ -190,9 +336,16 @@ xplay_boot() {
   xplay_click_name Key2             # the age keypad: 2, 5, OK
   xplay_click_name Key5
   xplay_click_name OkButton
-  xplay_wait_scene DressUp 30
   # The start screen takes taps (with the tutorial on, its mascot speaks first).
-  [ "$XPLAY_TUTORIAL_ON" = true ] || xplay_wait_control btnNuevoPersonaje 30
+  if [ "$XPLAY_TUTORIAL_ON" = true ]; then xplay_wait_scene DressUp 30; else xplay_ready; fi
+}
+
+xplay_ready() {
+  local secs=${1:-30}
+  xplay_wait_scene DressUp "$secs"
+  xplay_wait_control btnNuevoPersonaje "$secs"
+  # The splash fades out over the start screen; a tap during its fade can be lost.
+  xplay_wait_still "$secs"
 }
 
 xplay_qa_double() {
