@@ -82,11 +82,7 @@ public:
 
     // An active object by name, or a path below it ("Name/Child").
     static engine::GameObject* Find(const std::string& path) {
-        size_t slash = path.find('/');
-        engine::GameObject* object = engine::GameObject::Find(path.substr(0, slash));
-        if (!object || slash == std::string::npos) return object;
-        engine::Transform* child = object->transform()->Find(path.substr(slash + 1));
-        return child && child->gameObject()->activeInHierarchy() ? child->gameObject() : nullptr;
+        return engine::GameObject::FindShown(path);
     }
     // A button clicked as a tap on it would: selected, then clicked. False when it isn't shown.
     static bool Click(const std::string& path) { return Click(Find(path)); }

@@ -104,6 +104,14 @@ GameObject* GameObject::Find(std::string_view name) {
     return nullptr;
 }
 
+GameObject* GameObject::FindShown(std::string_view path) {
+    size_t slash = path.find('/');
+    GameObject* object = Find(path.substr(0, slash));
+    if (!object || slash == std::string_view::npos) return object;
+    Transform* child = object->transform()->Find(path.substr(slash + 1));
+    return child && child->gameObject()->activeInHierarchy() ? child->gameObject() : nullptr;
+}
+
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     auto all = FindGameObjectsWithTag(tag);
     return all.empty() ? nullptr : all.front();

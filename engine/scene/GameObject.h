@@ -80,6 +80,9 @@ public:
 
     // Finds an active object by name, or by path "Parent/Child" from a root.
     static GameObject* Find(std::string_view name);
+    // An active object by name anywhere, or a shown object on a path below it
+    // ("Name/Child/..."): how tests and tools name what is on screen.
+    static GameObject* FindShown(std::string_view path);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 

@@ -125,6 +125,22 @@ TEST_F(SceneTest, InactiveObjectsWakeWhenActivatedAndFindsSkipThem) {
     EXPECT_EQ(g_trace.back(), "s.OnDisable");
 }
 
+// A shown object by name anywhere, or by a path below it; a hidden step hides the rest.
+TEST_F(SceneTest, FindShownTakesANameAnywhereThenAPathBelowIt) {
+    auto* root = GameObject::Create("Canvas");
+    auto* panel = GameObject::Create("Panel");
+    panel->transform()->SetParent(root->transform());
+    auto* button = GameObject::Create("Button");
+    button->transform()->SetParent(panel->transform());
+    EXPECT_EQ(GameObject::FindShown("Panel"), panel);  // not a root, found by name
+    EXPECT_EQ(GameObject::FindShown("Panel/Button"), button);
+    EXPECT_EQ(GameObject::FindShown("Canvas/Panel/Button"), button);
+    EXPECT_EQ(GameObject::FindShown("Panel/Missing"), nullptr);
+    panel->SetActive(false);
+    EXPECT_EQ(GameObject::FindShown("Canvas/Panel/Button"), nullptr);
+    EXPECT_EQ(GameObject::FindShown("Button"), nullptr);
+}
+
 // Frames that wake nothing skip the first-frame pass; whatever wakes a component later, on
 // a quiet scene, still gets its Start on the next frame, before its first Update.
 class Activator : public Component {

@@ -28,13 +28,8 @@ protected:
     }
 
     bool TapPath(const std::string& path) {
-        size_t slash = path.find('/');
-        engine::GameObject* object = engine::GameObject::Find(path.substr(0, slash));
-        if (object && slash != std::string::npos) {
-            engine::Transform* child = object->transform()->Find(path.substr(slash + 1));
-            object = child ? child->gameObject() : nullptr;
-        }
-        if (!object || !object->activeInHierarchy()) return false;
+        engine::GameObject* object = engine::GameObject::FindShown(path);
+        if (!object) return false;
         TapObject(app(), object);
         StepFrames(1);
         return true;

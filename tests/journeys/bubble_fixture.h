@@ -68,11 +68,7 @@ protected:
 
     // An active object by name, or by "Name/Child/..." below it.
     static engine::GameObject* Find(const std::string& path) {
-        size_t slash = path.find('/');
-        engine::GameObject* object = engine::GameObject::Find(path.substr(0, slash));
-        if (!object || slash == std::string::npos) return object;
-        engine::Transform* child = object->transform()->Find(path.substr(slash + 1));
-        return child && child->gameObject()->activeInHierarchy() ? child->gameObject() : nullptr;
+        return engine::GameObject::FindShown(path);
     }
     static bool Shown(const std::string& path) { return Find(path) != nullptr; }
     static std::string TextOf(const std::string& path) {

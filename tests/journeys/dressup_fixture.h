@@ -48,11 +48,7 @@ protected:
 
     // An active object by name, or a path below it ("Name/Child").
     static engine::GameObject* Find(const std::string& path) {
-        size_t slash = path.find('/');
-        engine::GameObject* object = engine::GameObject::Find(path.substr(0, slash));
-        if (!object || slash == std::string::npos) return object;
-        engine::Transform* child = object->transform()->Find(path.substr(slash + 1));
-        return child && child->gameObject()->activeInHierarchy() ? child->gameObject() : nullptr;
+        return engine::GameObject::FindShown(path);
     }
 
     // Taps the active object of that name as a finger would; false when there is none.

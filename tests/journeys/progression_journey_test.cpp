@@ -67,13 +67,7 @@ protected:
     }
 
     // An active object by its name, or by its name and a path below it ("Name/Child").
-    static GameObject* Find(const std::string& path) {
-        size_t slash = path.find('/');
-        GameObject* object = GameObject::Find(path.substr(0, slash));
-        if (!object || slash == std::string::npos) return object;
-        engine::Transform* child = object->transform()->Find(path.substr(slash + 1));
-        return child && child->gameObject()->activeInHierarchy() ? child->gameObject() : nullptr;
-    }
+    static GameObject* Find(const std::string& path) { return GameObject::FindShown(path); }
     static std::string TextOf(const char* path) {
         GameObject* object = Find(path);
         return object ? object->GetComponent<engine::ui::Text>()->text

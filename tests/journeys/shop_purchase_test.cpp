@@ -42,11 +42,7 @@ protected:
     }
 
     static engine::GameObject* Find(const std::string& path) {
-        size_t slash = path.find('/');
-        engine::GameObject* object = engine::GameObject::Find(path.substr(0, slash));
-        if (!object || slash == std::string::npos) return object;
-        engine::Transform* child = object->transform()->Find(path.substr(slash + 1));
-        return child && child->gameObject()->activeInHierarchy() ? child->gameObject() : nullptr;
+        return engine::GameObject::FindShown(path);
     }
     bool TapPath(const std::string& path) {
         engine::GameObject* object = Find(path);
