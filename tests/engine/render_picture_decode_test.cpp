@@ -114,16 +114,16 @@ TEST_F(RenderPictureDecodeTest, PicturesOfOneFrameAreDecodedTogetherOffTheDrawin
     // after another, none ever has company.
     std::mutex mutex;
     std::condition_variable changed;
-    int running = 0, together = 0, calls = 0;
+    int running = 0, most = 0, calls = 0;
     std::vector<std::thread::id> threads;
     auto loader = [&](std::vector<unsigned char>& rgba) {
         std::unique_lock lock(mutex);
-        ++running;
+        most = std::max(most, ++running);
         ++calls;
         threads.push_back(std::this_thread::get_id());
         changed.notify_all();
-        if (changed.wait_for(lock, std::chrono::seconds(5), [&] { return running >= 2; }))
-            ++together;
+        changed.wait_for(lock, std::chrono::seconds(2), [&] { return most >= 2; });
+        --running;
         lock.unlock();
         rgba.assign(4 * 4 * 4, 200);
         return true;
@@ -139,7 +139,7 @@ TEST_F(RenderPictureDecodeTest, PicturesOfOneFrameAreDecodedTogetherOffTheDrawin
     }
     engine::Image frame = Frame();
     EXPECT_EQ(calls, 4);
-    EXPECT_GE(together, 2);
+    EXPECT_GE(most, 2);
     EXPECT_GT(std::count_if(threads.begin(), threads.end(),
                             [](std::thread::id id) { return id != std::this_thread::get_id(); }),
               0);
