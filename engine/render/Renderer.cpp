@@ -10,9 +10,36 @@
 #include "engine/render/SurfaceMapping.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine::render {
+
+namespace {
+
+// The textures of this frame's graphics whose pictures are still to be decoded, decoded
+// together before anything is painted (painting reads them one by one).
+void LoadPendingPictures(const std::vector<ui::UiDrawEntry>& entries) {
+    std::vector<const ui::Texture2D*> textures;
+    for (const ui::UiDrawEntry& e : entries) {
+        const ui::Texture2D* texture = nullptr;
+        // A mask that hides its own graphic draws nothing of it.
+        auto* mask = e.graphic ? e.graphic->GetComponent<ui::Mask>() : nullptr;
+        if (mask && mask->enabled() && !mask->showMaskGraphic) continue;
+        if (auto* image = dynamic_cast<const ui::Image*>(e.graphic)) {
+            if (const ui::SpritePtr& sprite = image->activeSprite())
+                texture = sprite->texture.get();
+        } else if (auto* raw = dynamic_cast<const ui::RawImage*>(e.graphic)) {
+            texture = raw->texture.get();
+        }
+        if (texture && texture->pixelsPending()) textures.push_back(texture);
+    }
+    ui::Texture2D::LoadPending(textures);
+}
+
+}  // namespace
 
 Renderer::Renderer() : labels_(std::make_unique<LabelCache>()) {}
 
@@ -27,6 +54,7 @@ void Renderer::Build(DrawList& list, int width, int height) {
     Painter painter(list);
     GraphicPainter graphics(painter, *labels_, mapping);
     std::vector<ui::UiDrawEntry> entries = ui::UiDrawList::Build();
+    LoadPendingPictures(entries);
     // Canvases in the world sit behind the particles; overlay canvases cover everything.
     for (const ui::UiDrawEntry& e : entries)
         if (!e.canvas->drawsAsOverlay()) graphics.Paint(e);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <thread>
 
 namespace engine::ui {
 
@@ -44,6 +45,28 @@ void Texture2D::LoadPending() const {
         loader_ = nullptr;
         hasLoader_ = false;
     });
+}
+
+void Texture2D::LoadPending(const std::vector<const Texture2D*>& textures) {
+    std::vector<const Texture2D*> pending;
+    for (const Texture2D* t : textures)
+        if (t && t->pixelsPending()) pending.push_back(t);
+    if (pending.size() < 2) {
+        for (const Texture2D* t : pending) t->LoadPending();
+        return;
+    }
+    // A few helpers besides the caller, never more than there are pictures to share.
+    unsigned cores = std::max(std::thread::hardware_concurrency(), 2u);
+    size_t helpers = std::min<size_t>({cores - 1, 8, pending.size() - 1});
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < pending.size(); i = next++) pending[i]->LoadPending();
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
 }
 
 void Texture2D::AllocatePixels() {

@@ -39,6 +39,11 @@ public:
     void SetPixelLoader(PixelLoader loader);
     // Whether the pixels are still to be loaded.
     bool pixelsPending() const;
+    // Loads the pending pixels of all these textures at once, spread over a few worker
+    // threads (the caller's among them), and returns when every one is done: what a
+    // frame is about to draw, so its pictures don't decode one after another. Each is
+    // still loaded once; those already loaded (or without a loader) are skipped.
+    static void LoadPending(const std::vector<const Texture2D*>& textures);
     // Allocates transparent black pixels for a CPU-readable texture.
     void AllocatePixels();
     // Coordinates are clamped to the texture (origin bottom-left); no pixels read as transparent.
