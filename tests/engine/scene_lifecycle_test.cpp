@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/SceneManager.h"
@@ -294,8 +295,9 @@ public:
     int ExecutionOrder() const override { return -100; }
     void Update() override {
         if (!doomed) return;
-        engine::World::Current()->UnloadScene(doomed);
-        doomed = nullptr;
+        // The unloader may stand in the scene it unloads: nothing of it is read afterwards.
+        Scene* scene = std::exchange(doomed, nullptr);
+        engine::World::Current()->UnloadScene(scene);
         for (int i = 0; i < 4; ++i) GameObject::Create("fresh")->AddComponent<Recorder>("fresh");
     }
 };
