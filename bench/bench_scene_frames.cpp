@@ -6,6 +6,8 @@
 //   BM_Editor             the dress-up editor on a new character, idle
 //   BM_EditorPanelSwitch  the editor, a different category chosen every frame
 //                         (each of the 23 in turn, every one opened once before)
+//   BM_EditorPanelFirstOpening  the editor, a category opened for the first time
+//                         since the scene began (the scene begun again after all 23)
 //   BM_RoomTenStickers    the room with 10 stickers placed, idle
 //   BM_RoomDragSticker    the same room, a finger dragging one of the stickers
 //   BM_ClothingShop       the clothing shop over the start screen, idle
@@ -106,6 +108,32 @@ void BM_EditorPanelSwitchPicturesKept(benchmark::State& state) {
 }
 BENCHMARK(BM_EditorPanelSwitchPicturesKept)
     ->Iterations(kFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_EditorPanelFirstOpening(benchmark::State& state) {
+    PlayedGame game("frame-first-opening");
+    OpenEditor(game);
+    if (!Reached(state, PlayedGame::Find("Btnsueter") != nullptr, "no editor")) return;
+    size_t decoded = engine::render::SpriteLibrary::DecodedCount();
+    auto category = [](long frame) {
+        return kCategories[static_cast<size_t>(frame) % kCategories.size()];
+    };
+    FrameTimes(
+        state, game, [&](long frame) { PlayedGame::Click("Btn" + category(frame)); },
+        [&](long frame) {
+            if (frame == 0 || category(frame) != kCategories.front()) return;
+            // Every category opened: the scene begins again, none of its pictures kept.
+            engine::SceneManager::LoadSceneNow(content::scenes::kDressUpScene);
+            game.app().StepSeconds(2, kFrame);
+            OpenEditor(game);
+        });
+    state.counters["decoded_per_frame"] =
+        static_cast<double>(engine::render::SpriteLibrary::DecodedCount() - decoded) /
+        static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_EditorPanelFirstOpening)
+    ->Iterations(static_cast<int64_t>(kCategories.size()) * 3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

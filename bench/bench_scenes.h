@@ -110,12 +110,15 @@ private:
 // Runs one frame per iteration: `before` (what the player does in that frame, if anything),
 // then the frame's step with its drawing list. Reports the frames' mean, 90th percentile
 // and worst beside the budget; a scene that could not be reached is reported as an error.
+// `untimed`, when given, runs before each frame and is left out of its time.
 inline void FrameTimes(benchmark::State& state, PlayedGame& game,
-                       const std::function<void(long)>& before = {}) {
+                       const std::function<void(long)>& before = {},
+                       const std::function<void(long)>& untimed = {}) {
     std::vector<double> ms;
     ms.reserve(static_cast<size_t>(state.max_iterations));
     long frame = 0;
     for (auto _ : state) {
+        if (untimed) untimed(frame);
         auto start = std::chrono::steady_clock::now();
         if (before) before(frame);
         game.app().Step(kFrame);

@@ -18,6 +18,7 @@
 #include "dressup/ui/UIManagerDressUp.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteSheets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -266,10 +267,13 @@ void ControlJuego::cargarElementosTema(const std::string& categoria) {
 
     for (int i = 0; i < nGratis; ++i) ponerElementoTema(categoria, i, TipoItem::Gratis, gratis[i]);
 
-    std::vector<SpritePtr> compra = ObtenerSpriteCompra(categoria);
+    // The catalogue list, each sprite loaded as an item shows it.
+    std::vector<std::string> compra = RutasCompra(categoria);
     auto spriteDe = [&](const ItemIndividual& item) -> SpritePtr {
         int indice = obtenerIndiceCategoria(TextOrEmpty(item.nombre));
-        return indice >= 0 && indice < static_cast<int>(compra.size()) ? compra[indice] : nullptr;
+        return indice >= 0 && indice < static_cast<int>(compra.size())
+                   ? engine::render::SpriteLibrary::Load(compra[static_cast<size_t>(indice)])
+                   : nullptr;
     };
     auto indiceDe = [&](const ItemIndividual& item) {
         return obtenerIndiceCategoria(TextOrEmpty(item.nombre));

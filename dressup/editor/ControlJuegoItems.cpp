@@ -36,31 +36,26 @@ std::string ControlJuegoItems::obtenerNombreCategoria(std::string_view nombreObj
     return categoria;
 }
 
-std::vector<SpritePtr> ControlJuegoItems::ObtenerSpriteCompra(std::string_view categoria) {
+std::vector<std::string> ControlJuegoItems::RutasCompra(std::string_view categoria) {
     std::string family = Path(categoria, std::string(categoria) + "Compra");
-    std::vector<SpritePtr> list = engine::SpriteSheets::LoadAll(family);
-    if (list.empty()) return list;
-    for (SpritePtr& more : engine::SpriteSheets::LoadAll(family + "_atlas_1"))
-        list.push_back(std::move(more));
+    std::vector<std::string> paths = engine::SpriteSheets::ListedPaths(family);
+    if (paths.empty()) return paths;
+    for (std::string& more : engine::SpriteSheets::ListedPaths(family + "_atlas_1"))
+        paths.push_back(std::move(more));
+    return paths;
+}
+
+std::vector<SpritePtr> ControlJuegoItems::ObtenerSpriteCompra(std::string_view categoria) {
+    std::vector<SpritePtr> list;
+    for (const std::string& path : RutasCompra(categoria))
+        list.push_back(engine::render::SpriteLibrary::Load(path));
     return list;
 }
 
 SpritePtr ControlJuegoItems::SpriteCompra(std::string_view categoria, int indice) {
-    // Element `indice` of ObtenerSpriteCompra's list, without loading the others:
-    // that list holds the listed members of both sheets, in order.
-    if (indice < 0) return nullptr;
-    std::string family = Path(categoria, std::string(categoria) + "Compra");
-    int seen = 0;
-    auto find = [&](const std::string& sheet) -> std::string {
-        std::vector<std::string> members = engine::SpriteSheets::PathsOf(sheet);
-        if (!engine::SpriteSheets::IsSheet(sheet)) members = {sheet};
-        for (const std::string& member : members)
-            if (engine::render::SpriteLibrary::IsListed(member) && seen++ == indice) return member;
-        return {};
-    };
-    std::string path = find(family);
-    if (path.empty() && seen > 0) path = find(family + "_atlas_1");
-    return path.empty() ? nullptr : engine::render::SpriteLibrary::Load(path);
+    std::vector<std::string> paths = RutasCompra(categoria);
+    if (indice < 0 || indice >= static_cast<int>(paths.size())) return nullptr;
+    return engine::render::SpriteLibrary::Load(paths[static_cast<size_t>(indice)]);
 }
 
 SpritePtr ControlJuegoItems::obtenerSpriteItem(std::string_view nombreObjeto) {

@@ -18,6 +18,8 @@ public:
     static std::string obtenerNombreCategoria(std::string_view nombreObjeto);
     // The catalogue list "Sprites/c/cCompra" then "Sprites/c/cCompra_atlas_1".
     static std::vector<engine::ui::SpritePtr> ObtenerSpriteCompra(std::string_view categoria);
+    // That list's sprite paths, without loading them.
+    static std::vector<std::string> RutasCompra(std::string_view categoria);
     // Element `indice` of that list (none past its end), loading that sprite alone.
     static engine::ui::SpritePtr SpriteCompra(std::string_view categoria, int indice);
     // An item's sprite for icons; none when it doesn't load.

@@ -61,8 +61,7 @@ SpritePtr ButtonPicture(const SpritePtr& sprite, const std::string& categoria) {
     if (!sprite->path.starts_with(folder)) return nullptr;
     size_t slash = sprite->path.rfind('/');
     std::string path = std::string(ItemFrame::kButtonPictures) + sprite->path.substr(slash + 1);
-    return engine::render::SpriteLibrary::IsListed(path) ? engine::render::SpriteLibrary::Load(path)
-                                                         : nullptr;
+    return engine::render::SpriteLibrary::Load(path);  // none when not listed
 }
 
 }  // namespace

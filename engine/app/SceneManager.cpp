@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -53,6 +54,9 @@ Scene* SceneManager::Build(int buildIndex, LoadSceneMode mode) {
                    " couldn't be loaded because it has not been added to the build settings");
         return nullptr;
     }
+    // The pictures the scenes before let go are kept until the new one is built, so
+    // it takes back those it shows too; the rest go then.
+    render::SpriteLibrary::SceneChanging();
     if (mode == LoadSceneMode::Single) {
         for (Scene* s : world->LoadedScenes())
             if (s != world->dontDestroyScene()) world->UnloadScene(s);
@@ -66,6 +70,7 @@ Scene* SceneManager::Build(int buildIndex, LoadSceneMode mode) {
         Log::Error("Exception while building scene " + it->second.name + ": " + e.what());
     }
     world->EndConstruction();
+    render::SpriteLibrary::SceneChanged();
     sceneLoaded().Invoke(scene, mode);
     return scene;
 }

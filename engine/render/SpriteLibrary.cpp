@@ -11,12 +11,14 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/image/JpgCodec.h"
 #include "engine/image/PngCodec.h"
 #include "engine/io/Files.h"
+#include "engine/render/ReleasedPictures.h"
 #include "engine/resources/Resources.h"
 
 namespace engine::render {
@@ -27,20 +29,41 @@ using Json = nlohmann::ordered_json;
 
 // Sprites and textures are held by what shows them: the library only finds
 // them again while someone does, so a scene's pictures go with the scene.
+// What a listing says, read from its JSON text the first time its sprite is built
+// (its faults logged then).
+struct Facts {
+    bool object = false;
+    std::optional<std::string> file;
+    std::optional<std::vector<float>> size, trim, rect, pivot, border;
+    std::optional<float> pixelsPerUnit;
+};
+
+// Looked up by a string_view without making a string of it.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+template <typename T>
+using ByText = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
+
 struct LibraryState {
     bool manifestRead = false;
-    // Each listing by path (its JSON text, and its tree once a sprite was
-    // built from it), and the paths in the manifest's order.
+    // Each listing by path (its JSON text, what it says once a sprite was built
+    // from it, and that sprite while something holds it), and the paths in the
+    // manifest's order.
     struct Listed {
         std::string text;
-        std::optional<Json> tree;
+        std::optional<Facts> facts;
+        std::weak_ptr<ui::Sprite> sprite;
     };
-    std::unordered_map<std::string, Listed> listed;
+    ByText<Listed> listed;
     std::vector<std::string> order;
     SpriteLibrary::SheetMap sheets;
-    std::map<std::string, std::weak_ptr<ui::Sprite>, std::less<>> sprites;
-    std::map<std::string, std::weak_ptr<ui::Texture2D>, std::less<>> textures;
+    ByText<std::vector<std::string>> listedMembers;  // of each sheet asked for
+    ByText<std::weak_ptr<ui::Texture2D>> textures;
     std::atomic<size_t> decoded = 0;
+    // What the editor's option pictures take, every category's together.
+    ReleasedPictures released{SpriteLibrary::kReleasedBudgetBytes};
 };
 
 LibraryState& State() {
@@ -117,7 +140,7 @@ simdjson::error_code ReadSprites(simdjson::ondemand::value sprites, LibraryState
         if (auto error = RawText(field.value(), entry)) return error;
         // As a JSON tree would read it: the last listing of a path wins.
         auto [at, added] =
-            s.listed.insert_or_assign(path, LibraryState::Listed{std::string(entry), {}});
+            s.listed.insert_or_assign(path, LibraryState::Listed{std::string(entry), {}, {}});
         if (added) s.order.push_back(std::move(path));
     }
     return simdjson::SUCCESS;
@@ -173,18 +196,6 @@ LibraryState& Manifest() {
     return s;
 }
 
-// A sprite's listing as a tree, parsed from its text in the manifest the first time.
-const Json& Listing(std::string_view path, LibraryState::Listed& listed) {
-    if (!listed.tree) {
-        listed.tree = Json::parse(listed.text, nullptr, false);
-        if (listed.tree->is_discarded()) {
-            Log::Error("Sprite " + std::string(path) + ": the listing is not valid JSON");
-            listed.tree = Json();
-        }
-    }
-    return *listed.tree;
-}
-
 // Numbers of a member that must be an array of `count` numbers.
 std::optional<std::vector<float>> Numbers(const Json& entry, const char* member, size_t count,
                                           std::string_view path) {
@@ -201,6 +212,37 @@ std::optional<std::vector<float>> Numbers(const Json& entry, const char* member,
         return std::nullopt;
     }
     return out;
+}
+
+// What a listing says, read from its text in the manifest the first time.
+const Facts& FactsOf(std::string_view path, LibraryState::Listed& listed) {
+    if (listed.facts) return *listed.facts;
+    Facts& facts = listed.facts.emplace();
+    Json entry = Json::parse(listed.text, nullptr, false);
+    if (entry.is_discarded()) {
+        Log::Error("Sprite " + std::string(path) + ": the listing is not valid JSON");
+        entry = Json();
+    }
+    if (!entry.is_object()) {
+        Log::Error("Sprite " + std::string(path) + ": the listing is not an object");
+        return facts;
+    }
+    facts.object = true;
+    facts.size = Numbers(entry, "size", 2, path);
+    facts.trim = Numbers(entry, "trim", 4, path);
+    if (facts.trim && (!facts.size || (*facts.trim)[2] <= 0 || (*facts.trim)[3] <= 0)) {
+        Log::Error("Sprite " + std::string(path) + ": \"trim\" needs a \"size\" and a drawn area");
+        facts.trim.reset();
+    }
+    if (entry.contains("file") && entry["file"].is_string())
+        facts.file = entry["file"].get<std::string>();
+    facts.rect = Numbers(entry, "rect", 4, path);
+    facts.pivot = Numbers(entry, "pivot", 2, path);
+    facts.border = Numbers(entry, "border", 4, path);
+    if (entry.contains("pixelsPerUnit") && entry["pixelsPerUnit"].is_number() &&
+        entry["pixelsPerUnit"].get<float>() > 0)
+        facts.pixelsPerUnit = entry["pixelsPerUnit"].get<float>();
+    return facts;
 }
 
 bool EndsWith(std::string_view text, std::string_view end) {
@@ -257,6 +299,28 @@ bool DecodePicture(const std::filesystem::path& at, const std::string& file,
     return true;
 }
 
+// A picture's pixels go to the kept ones as it is let go, when they are the file's as
+// decoded (nothing wrote over them since: its stamp is the one it was made with).
+void KeepReleased(ui::Texture2D& texture, uint64_t turn, uint64_t stamp) {
+    if (texture.pixelsPending() || texture.stamp() != stamp) return;
+    const std::vector<unsigned char>& pixels = std::as_const(texture).rgba();
+    if (pixels.empty()) return;
+    State().released.Keep(texture.name, turn, std::move(texture.rgba()));
+}
+
+// A picture file's texture (with `pixels`, when given) whose pixels are kept as it is
+// let go.
+std::shared_ptr<ui::Texture2D> KeptWhenLetGo(const std::string& file, std::pair<int, int> size,
+                                             std::vector<unsigned char> pixels) {
+    auto* picture = new ui::Texture2D(file, size.first, size.second);
+    if (!pixels.empty()) picture->rgba() = std::move(pixels);
+    return std::shared_ptr<ui::Texture2D>(
+        picture, [turn = State().released.turn(), stamp = picture->stamp()](ui::Texture2D* t) {
+            KeepReleased(*t, turn, stamp);
+            delete t;
+        });
+}
+
 // The texture of a picture file, decoded the first time it is drawn or read. Its size
 // comes from the manifest (`size`, when given) or the file's header.
 std::shared_ptr<ui::Texture2D> LoadPicture(const std::string& file, std::string_view path,
@@ -270,20 +334,38 @@ std::shared_ptr<ui::Texture2D> LoadPicture(const std::string& file, std::string_
                    "\" is not a PNG or JPG path under the content root");
         return nullptr;
     }
+    // Let go lately: its kept pixels, with no decoding.
+    auto fromKept = [&](std::pair<int, int> pixels) -> std::shared_ptr<ui::Texture2D> {
+        std::vector<unsigned char> kept;
+        if (!s.released.Take(file, kept) ||
+            kept.size() != static_cast<size_t>(pixels.first) * pixels.second * 4)
+            return nullptr;
+        return KeptWhenLetGo(file, pixels, std::move(kept));
+    };
+    std::shared_ptr<ui::Texture2D> texture = size ? fromKept(*size) : nullptr;
+    if (texture) {
+        s.textures[file] = texture;
+        return texture;
+    }
     std::filesystem::path at = Resources::Root() / file;
+    // With its size listed, a picture is first looked for when it is decoded (a missing one
+    // said so then); otherwise its file is needed now.
     std::error_code error;
-    if (!std::filesystem::is_regular_file(at, error)) {
+    if (!size && !std::filesystem::is_regular_file(at, error)) {
         Log::Warning("Sprite " + std::string(path) + ": picture missing: " + file);
         return nullptr;
     }
     if (!size && !jpg) size = PngSize(at);
-    std::shared_ptr<ui::Texture2D> texture;
     if (size) {
-        texture = ui::Texture2D::Create(file, size->first, size->second);
-        texture->SetPixelLoader([at, file, path = std::string(path), jpg, w = size->first,
-                                 h = size->second](std::vector<unsigned char>& rgba) {
-            return DecodePicture(at, file, path, jpg, w, h, rgba);
-        });
+        // (A size read from the file's header: its pixels may be kept too.)
+        texture = fromKept(*size);
+        if (!texture) {
+            texture = KeptWhenLetGo(file, *size, {});
+            texture->SetPixelLoader([at, file, path = std::string(path), jpg, w = size->first,
+                                     h = size->second](std::vector<unsigned char>& rgba) {
+                return DecodePicture(at, file, path, jpg, w, h, rgba);
+            });
+        }
     } else {
         // No size known without decoding (a JPG): decoded now.
         auto bytes = Files::ReadAll(at);
@@ -307,50 +389,40 @@ std::string NameOf(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-ui::SpritePtr Build(std::string_view path, const Json& entry) {
+ui::SpritePtr Build(std::string_view path, const Facts& facts) {
     auto sprite = std::make_shared<ui::Sprite>();
     sprite->name = NameOf(path);
     sprite->path = std::string(path);
     sprite->rect = {0, 0, 100, 100};
-    if (!entry.is_object()) {
-        Log::Error("Sprite " + std::string(path) + ": the listing is not an object");
-        return sprite;
-    }
-    auto size = Numbers(entry, "size", 2, path);
+    if (!facts.object) return sprite;
+    const auto& size = facts.size;
+    const auto& trim = facts.trim;
     if (size) sprite->rect = {0, 0, (*size)[0], (*size)[1]};
-    auto trim = Numbers(entry, "trim", 4, path);
-    if (trim && (!size || (*trim)[2] <= 0 || (*trim)[3] <= 0)) {
-        Log::Error("Sprite " + std::string(path) + ": \"trim\" needs a \"size\" and a drawn area");
-        trim.reset();
-    }
-    if (entry.contains("file") && entry["file"].is_string()) {
+    if (facts.file) {
         std::optional<std::pair<int, int>> pixels;
         if (trim)
             pixels = {static_cast<int>((*trim)[2]), static_cast<int>((*trim)[3])};
         else if (size)
             pixels = {static_cast<int>((*size)[0]), static_cast<int>((*size)[1])};
-        sprite->texture = LoadPicture(entry["file"].get<std::string>(), path, pixels);
+        sprite->texture = LoadPicture(*facts.file, path, pixels);
         if (sprite->texture && trim)
             sprite->textureOffset = {(*trim)[0], (*trim)[1]};
         else if (sprite->texture)
             sprite->rect = {0, 0, static_cast<float>(sprite->texture->width()),
                             static_cast<float>(sprite->texture->height())};
     }
-    if (auto r = Numbers(entry, "rect", 4, path))
-        sprite->rect = {(*r)[0], (*r)[1], (*r)[2], (*r)[3]};
-    if (auto p = Numbers(entry, "pivot", 2, path)) sprite->pivot = {(*p)[0], (*p)[1]};
-    if (auto b = Numbers(entry, "border", 4, path))
-        sprite->border = {(*b)[0], (*b)[1], (*b)[2], (*b)[3]};
-    if (entry.contains("pixelsPerUnit") && entry["pixelsPerUnit"].is_number() &&
-        entry["pixelsPerUnit"].get<float>() > 0)
-        sprite->pixelsPerUnit = entry["pixelsPerUnit"].get<float>();
+    if (const auto& r = facts.rect) sprite->rect = {(*r)[0], (*r)[1], (*r)[2], (*r)[3]};
+    if (const auto& p = facts.pivot) sprite->pivot = {(*p)[0], (*p)[1]};
+    if (const auto& b = facts.border) sprite->border = {(*b)[0], (*b)[1], (*b)[2], (*b)[3]};
+    if (facts.pixelsPerUnit) sprite->pixelsPerUnit = *facts.pixelsPerUnit;
     return sprite;
 }
 
 }  // namespace
 
 bool SpriteLibrary::IsListed(std::string_view path) {
-    return Manifest().listed.count(std::string(path)) > 0;
+    auto& listed = Manifest().listed;
+    return listed.find(path) != listed.end();
 }
 
 std::vector<std::string> SpriteLibrary::ListedPaths() {
@@ -358,18 +430,12 @@ std::vector<std::string> SpriteLibrary::ListedPaths() {
 }
 
 ui::SpritePtr SpriteLibrary::Load(std::string_view path) {
-    LibraryState& s = State();
-    auto found = s.sprites.find(path);
-    if (found != s.sprites.end())
-        if (ui::SpritePtr held = found->second.lock()) return held;
     auto& listed = Manifest().listed;
-    auto entry = listed.find(std::string(path));
+    auto entry = listed.find(path);
     if (entry == listed.end()) return nullptr;
-    ui::SpritePtr sprite = Build(path, Listing(path, entry->second));
-    if (found != s.sprites.end())
-        found->second = sprite;
-    else
-        s.sprites.emplace(std::string(path), sprite);
+    if (ui::SpritePtr held = entry->second.sprite.lock()) return held;
+    ui::SpritePtr sprite = Build(path, FactsOf(path, entry->second));
+    entry->second.sprite = sprite;
     return sprite;
 }
 
@@ -377,9 +443,26 @@ const SpriteLibrary::SheetMap& SpriteLibrary::Sheets() {
     return Manifest().sheets;
 }
 
+const std::vector<std::string>& SpriteLibrary::ListedMembers(std::string_view sheet) {
+    LibraryState& s = Manifest();
+    if (auto found = s.listedMembers.find(sheet); found != s.listedMembers.end())
+        return found->second;
+    std::vector<std::string> members;
+    if (auto found = s.sheets.find(sheet); found != s.sheets.end()) {
+        for (const std::string& member : found->second) {
+            if (IsListed(member))
+                members.push_back(member);
+            else
+                Log::Warning("Sprite sheet " + found->first + ": " + member +
+                             " is not a listed sprite");
+        }
+    }
+    return s.listedMembers.emplace(std::string(sheet), std::move(members)).first->second;
+}
+
 size_t SpriteLibrary::HeldCount() {
     size_t held = 0;
-    for (auto& [path, sprite] : State().sprites) held += sprite.expired() ? 0 : 1;
+    for (auto& [path, listed] : State().listed) held += listed.sprite.expired() ? 0 : 1;
     return held;
 }
 
@@ -406,9 +489,28 @@ void SpriteLibrary::Reset() {
     s.listed.clear();
     s.order.clear();
     s.sheets.clear();
-    s.sprites.clear();
+    s.listedMembers.clear();
     s.textures.clear();
     s.decoded = 0;
+    s.released.NextTurn();
+    s.released.DropEarlierTurns();
+    s.released.SetBudget(kReleasedBudgetBytes);
+}
+
+size_t SpriteLibrary::KeptBytes() {
+    return State().released.bytes();
+}
+
+void SpriteLibrary::SetKeptBudget(size_t bytes) {
+    State().released.SetBudget(bytes);
+}
+
+void SpriteLibrary::SceneChanging() {
+    State().released.NextTurn();
+}
+
+void SpriteLibrary::SceneChanged() {
+    State().released.DropEarlierTurns();
 }
 
 }  // namespace engine::render

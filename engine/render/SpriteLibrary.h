@@ -19,8 +19,11 @@
 //
 // Pictures are decoded the first time they are drawn or read, not when their
 // sprite is loaded. A path loads once while anything holds its sprite (every
-// image showing it holds the same one); once nothing does, sprite and pixels
-// are let go, and a later load reads the picture again.
+// image showing it holds the same one); once nothing does, sprite and texture
+// are let go. The pixels of the pictures let go last are kept (up to
+// kReleasedBudgetBytes, until the next scene has been built), so showing one
+// of them again in the same scene needs no decoding; otherwise a later load
+// reads the picture again.
 
 #include <map>
 #include <memory>
@@ -45,12 +48,23 @@ public:
     // The manifest's "sheets": a sheet path to its sprite paths, in item order.
     using SheetMap = std::map<std::string, std::vector<std::string>, std::less<>>;
     static const SheetMap& Sheets();
+    // The members of a sheet that are listed sprites, in order (the others said once);
+    // empty for no sheet.
+    static const std::vector<std::string>& ListedMembers(std::string_view sheet);
     // A picture (rows from the top) as a texture the UI can draw.
     static std::shared_ptr<ui::Texture2D> TextureFromImage(const Image& picture, std::string name);
     // Sprites held by something at the moment.
     static size_t HeldCount();
     // Pictures decoded since the last reset.
     static size_t DecodedCount();
+    // Pixels of pictures let go and kept, in bytes, and their budget.
+    static constexpr size_t kReleasedBudgetBytes = size_t{64} << 20;
+    static size_t KeptBytes();
+    static void SetKeptBudget(size_t bytes);
+    // A new scene is being built: what the scene before let go is kept until
+    // SceneChanged, so the new one takes back what it shows too, then dropped.
+    static void SceneChanging();
+    static void SceneChanged();
     // Forgets the manifest and the loaded sprites (each new Application does).
     static void Reset();
 };

@@ -23,20 +23,16 @@ std::vector<std::string> SpriteSheets::PathsOf(std::string_view path) {
     return found == Sheets().end() ? std::vector<std::string>{} : found->second;
 }
 
+std::vector<std::string> SpriteSheets::ListedPaths(std::string_view path) {
+    if (IsSheet(path)) return render::SpriteLibrary::ListedMembers(path);
+    if (render::SpriteLibrary::IsListed(path)) return {std::string(path)};
+    return {};
+}
+
 std::vector<ui::SpritePtr> SpriteSheets::LoadAll(std::string_view path) {
     std::vector<ui::SpritePtr> sprites;
-    auto found = Sheets().find(path);
-    if (found == Sheets().end()) {
-        if (ui::SpritePtr one = render::SpriteLibrary::Load(path)) sprites.push_back(one);
-        return sprites;
-    }
-    for (const std::string& member : found->second) {
-        if (ui::SpritePtr sprite = render::SpriteLibrary::Load(member))
-            sprites.push_back(sprite);
-        else
-            Log::Warning("Sprite sheet " + found->first + ": " + member +
-                         " is not a listed sprite");
-    }
+    for (const std::string& member : ListedPaths(path))
+        if (ui::SpritePtr sprite = render::SpriteLibrary::Load(member)) sprites.push_back(sprite);
     return sprites;
 }
 

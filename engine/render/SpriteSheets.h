@@ -21,6 +21,8 @@ namespace engine {
 class SpriteSheets {
 public:
     static std::vector<ui::SpritePtr> LoadAll(std::string_view path);
+    // The paths LoadAll loads, in its order, without loading them.
+    static std::vector<std::string> ListedPaths(std::string_view path);
     static bool IsSheet(std::string_view path);
     // The sprite paths of a sheet, in order; empty for no sheet.
     static std::vector<std::string> PathsOf(std::string_view path);

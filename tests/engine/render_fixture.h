@@ -10,7 +10,11 @@
 
 #include "engine/core/Screen.h"
 #include "engine/image/Image.h"
+#include "engine/image/PngCodec.h"
+#include "engine/io/Files.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Camera.h"
 #include "tests/engine/ui_fixture.h"
 
@@ -75,6 +79,35 @@ protected:
     }
 
     engine::render::Renderer renderer;
+};
+
+// The same screen with a content folder of its own: pictures written under
+// Sprites/Test/ and a sprite manifest, read by the sprite library.
+class SpriteFolderFixture : public RenderFixture {
+protected:
+    void TearDown() override {
+        engine::Resources::SetRoot({});
+        engine::render::SpriteLibrary::Reset();
+        RenderFixture::TearDown();
+    }
+
+    // Sprites/Test/<name>, as a PNG of `picture` or as these bytes.
+    void WritePicture(const std::string& name, const engine::Image& picture) {
+        WriteFile(name, engine::PngCodec::Encode(picture).value());
+    }
+    void WriteFile(const std::string& name, const std::string& bytes) {
+        engine::Files::CreateDirectories(content_.path() / "Sprites" / "Test");
+        engine::Files::WriteAll(content_.path() / "Sprites" / "Test" / name, bytes);
+    }
+    // The manifest written and the folder made the content root, the library read afresh.
+    void UseManifest(const std::string& manifest) {
+        engine::Files::CreateDirectories(content_.path() / "Sprites");
+        engine::Files::WriteAll(content_.path() / "Sprites" / "manifest.json", manifest);
+        engine::Resources::SetRoot(content_.path());
+        engine::render::SpriteLibrary::Reset();
+    }
+
+    TempDir content_;
 };
 
 }  // namespace tofflins::test

@@ -40,32 +40,21 @@ engine::Image Picture(int i) {
     return picture;
 }
 
-class RenderPictureDecodeTest : public tofflins::test::RenderFixture {
+class RenderPictureDecodeTest : public tofflins::test::SpriteFolderFixture {
 protected:
     void SetUp() override {
-        RenderFixture::SetUp();
-        auto folder = content_.path() / "Sprites" / "Test";
-        engine::Files::CreateDirectories(folder);
+        SpriteFolderFixture::SetUp();
         std::string manifest = R"({"sprites": {)";
         for (int i = 0; i < kPictures; ++i) {
             std::string file = "pic" + std::to_string(i) + ".png";
-            engine::Files::WriteAll(folder / file, engine::PngCodec::Encode(Picture(i)).value());
+            WritePicture(file, Picture(i));
             manifest += "\"" + PicturePath(i) + "\": {\"file\": \"Sprites/Test/" + file + "\"},";
         }
-        engine::Files::WriteAll(folder / "broken.png", "\x89PNG not really");
+        WriteFile("broken.png", "\x89PNG not really");
         manifest +=
             R"("Sprites/Test/Broken": {"file": "Sprites/Test/broken.png", "size": [8, 8]}}})";
-        engine::Files::WriteAll(content_.path() / "Sprites" / "manifest.json", manifest);
-        engine::Resources::SetRoot(content_.path());
-        SpriteLibrary::Reset();
+        UseManifest(manifest);
     }
-    void TearDown() override {
-        engine::Resources::SetRoot({});
-        SpriteLibrary::Reset();
-        RenderFixture::TearDown();
-    }
-
-    tofflins::test::TempDir content_;
 };
 
 TEST_F(RenderPictureDecodeTest, AFramesPicturesAreDecodedOnceEachWithTheirOwnPixels) {

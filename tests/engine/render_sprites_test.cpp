@@ -34,42 +34,29 @@ constexpr const char* kManifest = R"({"sprites": {
   "Sprites/Test/BadPivot": {"pivot": "middle"}
 }})";
 
-class RenderSpritesTest : public tofflins::test::RenderFixture {
+class RenderSpritesTest : public tofflins::test::SpriteFolderFixture {
 protected:
     void SetUp() override {
-        RenderFixture::SetUp();
+        SpriteFolderFixture::SetUp();
         // A 2x2 picture, rows from the top: red green / blue white.
         engine::Image quad(2, 2);
         quad.SetPixel(0, 0, kRed);
         quad.SetPixel(1, 0, kGreen);
         quad.SetPixel(0, 1, kBlue);
         quad.SetPixel(1, 1, kWhite);
-        auto folder = content_.path() / "Sprites" / "Test";
-        engine::Files::CreateDirectories(folder);
-        engine::Files::WriteAll(folder / "quad.png", engine::PngCodec::Encode(quad).value());
+        WritePicture("quad.png", quad);
         // The same four colours in blocks of 2x2 texels: a turned picture is drawn as
         // triangles, which SDL's software renderer can't map from a single texel a side.
-        engine::Files::WriteAll(
-            folder / "blocks.png",
-            engine::PngCodec::Encode(quad.Scaled(4, 4, engine::ScaleFilter::Nearest)).value());
-        engine::Files::WriteAll(folder / "broken.png", "\x89PNG not really");
+        WritePicture("blocks.png", quad.Scaled(4, 4, engine::ScaleFilter::Nearest));
+        WriteFile("broken.png", "\x89PNG not really");
         // A 3x3 frame: red corners, green edges, a blue middle.
         engine::Image frame(3, 3);
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 3; ++x)
                 frame.SetPixel(x, y, x == 1 && y == 1 ? kBlue : (x == 1 || y == 1) ? kGreen : kRed);
-        engine::Files::WriteAll(folder / "frame.png", engine::PngCodec::Encode(frame).value());
-        engine::Files::WriteAll(content_.path() / "Sprites" / "manifest.json", kManifest);
-        engine::Resources::SetRoot(content_.path());
-        SpriteLibrary::Reset();
+        WritePicture("frame.png", frame);
+        UseManifest(kManifest);
     }
-    void TearDown() override {
-        engine::Resources::SetRoot({});
-        SpriteLibrary::Reset();
-        RenderFixture::TearDown();
-    }
-
-    tofflins::test::TempDir content_;
 };
 
 TEST_F(RenderSpritesTest, ListedSpritesLoadOnceWithTheirSettingsAndOthersLoadAsNone) {

@@ -1,11 +1,12 @@
 // Pictures held at the size they are drawn: a picture stored trimmed to its
 // drawn pixels ("trim" in the manifest) keeps its whole size and draws
 // exactly what the whole picture draws; pictures are decoded when first
-// drawn, not when loaded; and once nothing shows a sprite its pixels and
-// its texture go.
+// drawn, not when loaded; once nothing shows a sprite its texture goes, its
+// pixels kept for the scene within a budget.
 
 #include <gtest/gtest.h>
 
+#include "engine/app/SceneManager.h"
 #include "engine/image/PngCodec.h"
 #include "engine/io/Files.h"
 #include "engine/render/RenderTarget.h"
@@ -50,24 +51,14 @@ engine::Image Part(const engine::Image& picture, int x0, int y0, int w, int h) {
     return part;
 }
 
-class RenderTrimmedSpritesTest : public tofflins::test::RenderFixture {
+class RenderTrimmedSpritesTest : public tofflins::test::SpriteFolderFixture {
 protected:
     void SetUp() override {
-        RenderFixture::SetUp();
-        auto folder = content_.path() / "Sprites" / "Test";
-        engine::Files::CreateDirectories(folder);
+        SpriteFolderFixture::SetUp();
         engine::Image whole = WholePicture();
-        engine::Files::WriteAll(folder / "whole.png", engine::PngCodec::Encode(whole).value());
-        engine::Files::WriteAll(folder / "trimmed.png",
-                                engine::PngCodec::Encode(Part(whole, 8, 12, 24, 39)).value());
-        engine::Files::WriteAll(content_.path() / "Sprites" / "manifest.json", kManifest);
-        engine::Resources::SetRoot(content_.path());
-        SpriteLibrary::Reset();
-    }
-    void TearDown() override {
-        engine::Resources::SetRoot({});
-        SpriteLibrary::Reset();
-        RenderFixture::TearDown();
+        WritePicture("whole.png", whole);
+        WritePicture("trimmed.png", Part(whole, 8, 12, 24, 39));
+        UseManifest(kManifest);
     }
 
     static int Differences(const engine::Image& a, const engine::Image& b) {
@@ -77,8 +68,6 @@ protected:
                 differ += a.GetPixel(x, y) == b.GetPixel(x, y) ? 0 : 1;
         return differ;
     }
-
-    tofflins::test::TempDir content_;
 };
 
 TEST_F(RenderTrimmedSpritesTest, ATrimmedPictureDrawsExactlyAsTheWholeOne) {
@@ -151,7 +140,7 @@ TEST_F(RenderTrimmedSpritesTest, WhatNothingShowsAnyMoreIsLetGoWithItsTexture) {
     size_t before = textures.size();
     engine::GameObject* layer = ImageBox("Layer", {400, 800}, {160, 256});
     layer->GetComponent<engine::ui::Image>()->sprite = SpriteLibrary::Load("Sprites/Test/Trimmed");
-    Frame();
+    engine::Image shown = Frame();
     EXPECT_EQ(SpriteLibrary::HeldCount(), 1u);
     EXPECT_EQ(textures.size(), before + 1);
     std::weak_ptr<engine::ui::Texture2D> pixels =
@@ -163,10 +152,64 @@ TEST_F(RenderTrimmedSpritesTest, WhatNothingShowsAnyMoreIsLetGoWithItsTexture) {
     EXPECT_EQ(SpriteLibrary::HeldCount(), 0u);
     EXPECT_TRUE(pixels.expired());
     EXPECT_EQ(textures.size(), before);
+    // Its pixels are kept a while: shown again in this scene, it is not decoded again.
+    EXPECT_EQ(SpriteLibrary::KeptBytes(), 24u * 39 * 4);
+    size_t decoded = SpriteLibrary::DecodedCount();
+    layer = ImageBox("Layer", {400, 800}, {160, 256});
+    layer->GetComponent<engine::ui::Image>()->sprite = SpriteLibrary::Load("Sprites/Test/Trimmed");
+    EXPECT_EQ(Differences(Frame(), shown), 0);
+    EXPECT_EQ(SpriteLibrary::DecodedCount(), decoded);
+    EXPECT_EQ(SpriteLibrary::KeptBytes(), 0u);  // in use again, not kept twice
+}
 
-    // Shown again: read afresh.
-    auto back = SpriteLibrary::Load("Sprites/Test/Trimmed");
-    EXPECT_TRUE(back->texture->pixelsPending());
+TEST_F(RenderTrimmedSpritesTest, KeptPixelsGoWithTheSceneAndWithinTheirBudget) {
+    auto showAndLetGo = [&](const char* path) {
+        engine::GameObject* layer = ImageBox("Layer", {400, 800}, {160, 256});
+        layer->GetComponent<engine::ui::Image>()->sprite = SpriteLibrary::Load(path);
+        Frame();
+        engine::Object::Destroy(layer);
+        Frame();
+        Frame();
+    };
+    constexpr size_t kTrimmed = 24 * 39 * 4, kWhole = kW * kH * 4;
+
+    // Over the budget, the longest kept goes first.
+    SpriteLibrary::SetKeptBudget(kTrimmed + kWhole - 1);
+    showAndLetGo("Sprites/Test/Trimmed");
+    showAndLetGo("Sprites/Test/Whole");
+    EXPECT_EQ(SpriteLibrary::KeptBytes(), kWhole);
+    size_t decoded = SpriteLibrary::DecodedCount();
+    showAndLetGo("Sprites/Test/Trimmed");
+    EXPECT_EQ(SpriteLibrary::DecodedCount(), decoded + 1);
+    SpriteLibrary::SetKeptBudget(SpriteLibrary::kReleasedBudgetBytes);
+
+    // Pixels written over are not the file's any more: not kept.
+    auto written = SpriteLibrary::Load("Sprites/Test/Trimmed");
+    written->texture->SetPixel(0, 0, {1, 0, 0, 1});
+    size_t kept = SpriteLibrary::KeptBytes();
+    written.reset();
+    EXPECT_EQ(SpriteLibrary::KeptBytes(), kept);
+    EXPECT_EQ(SpriteLibrary::Load("Sprites/Test/Trimmed")->texture->GetPixel(0, 0).a, 0.0f);
+
+    // The next scene takes back what it shows; the rest goes once it is built, and what
+    // the scene before lets go only after that (as the last frame's drawing let its
+    // pictures go) is not kept.
+    auto lingering = SpriteLibrary::Load("Sprites/Test/Trimmed");
+    ASSERT_TRUE(lingering->texture->hasPixels());
+    showAndLetGo("Sprites/Test/Whole");
+    EXPECT_EQ(SpriteLibrary::KeptBytes(), kWhole);
+    engine::ui::SpritePtr takenBack;
+    engine::SceneManager::Register(98, "NextScene", [&](engine::Scene&) {
+        takenBack = SpriteLibrary::Load("Sprites/Test/Whole");
+    });
+    decoded = SpriteLibrary::DecodedCount();
+    engine::SceneManager::LoadSceneNow(98, engine::LoadSceneMode::Single);
+    EXPECT_EQ(SpriteLibrary::KeptBytes(), 0u);
+    EXPECT_FALSE(takenBack->texture->pixelsPending());
+    lingering.reset();
+    EXPECT_EQ(SpriteLibrary::KeptBytes(), 0u);
+    EXPECT_TRUE(SpriteLibrary::Load("Sprites/Test/Trimmed")->texture->hasPixels());
+    EXPECT_EQ(SpriteLibrary::DecodedCount(), decoded + 1);  // read afresh
 }
 
 }  // namespace

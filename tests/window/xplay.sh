@@ -125,13 +125,16 @@ xplay_drag() {
 xplay_key() { xdotool key --window "$XPLAY_WIN" "$1"; sleep 0.1; }
 xplay_type() { xdotool type --window "$XPLAY_WIN" --delay 40 "$1"; sleep 0.1; }
 
+# Runs COMMAND... every tenth of a second until it succeeds (0) or SECS seconds have gone (1).
+xplay_poll() {
+  local secs=$1 i; shift
+  for i in $(seq 1 $((secs * 10))); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+
 xplay_wait_log() {
-  local text=$1 secs=${2:-20} i
-  for i in $(seq 1 $((secs * 10))); do
-    grep -qF -- "$text" "$XPLAY_DATA/tofflins.log" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  xplay_fail "the log never said: $text"
+  xplay_poll "${2:-20}" grep -qF -- "$1" "$XPLAY_DATA/tofflins.log" 2>/dev/null ||
+    xplay_fail "the log never said: $1"
 }
 
 # "FX FY FW FH" (window fractions: centre, width, height) of the first shown control whose
@@ -150,31 +153,18 @@ xplay_control_at() {
 }
 
 xplay_wait_control() {
-  local name=$1 secs=${2:-20} i
-  for i in $(seq 1 $((secs * 10))); do
-    xplay_control_at "$name" >/dev/null && return 0
-    sleep 0.1
-  done
-  xplay_fail "the control $name was never shown"
+  xplay_poll "${2:-20}" xplay_control_at "$1" >/dev/null || xplay_fail "the control $1 was never shown"
 }
 
-xplay_wait_first() {
-  local i name
-  for i in $(seq 1 200); do
-    for name in "$@"; do xplay_control_at "$name" >/dev/null && { echo "$name"; return 0; }; done
-    sleep 0.1
-  done
-  xplay_fail "none of the controls $* was shown"
+_xplay_first_shown() {
+  local name
+  for name in "$@"; do xplay_control_at "$name" >/dev/null && { echo "$name"; return 0; }; done
+  return 1
 }
+xplay_wait_first() { xplay_poll 20 _xplay_first_shown "$@" || xplay_fail "none of the controls $* was shown"; }
 
-xplay_gone() {
-  local name=$1 secs=${2:-20} i
-  for i in $(seq 1 $((secs * 10))); do
-    xplay_control_at "$name" >/dev/null || return 0
-    sleep 0.1
-  done
-  xplay_fail "the control $name is still shown"
-}
+_xplay_not_shown() { ! xplay_control_at "$1" >/dev/null; }
+xplay_gone() { xplay_poll "${2:-20}" _xplay_not_shown "$1" || xplay_fail "the control $1 is still shown"; }
 
 # Waits until the control NAME is shown at the same place in two readings a quarter of a
 # second apart (the file follows the screen about ten times a second), then prints its place.
@@ -224,14 +214,8 @@ xplay_drag_by() {  # NAME FX FY DX DY
     "$(awk -v a="$2" -v d="$4" 'BEGIN { print a + d }')"
 }
 
-xplay_wait_scene() {
-  local name=$1 secs=${2:-20} i
-  for i in $(seq 1 $((secs * 10))); do
-    [ "$(head -n 1 "$XPLAY_CONTROLS" 2>/dev/null)" = "scene $name" ] && return 0
-    sleep 0.1
-  done
-  xplay_fail "the scene $name was never shown"
-}
+_xplay_scene_is() { [ "$(head -n 1 "$XPLAY_CONTROLS" 2>/dev/null)" = "scene $1" ]; }
+xplay_wait_scene() { xplay_poll "${2:-20}" _xplay_scene_is "$1" || xplay_fail "the scene $1 was never shown"; }
 
 xplay_wait_still() {
   local secs=${1:-20} end drawn before=
@@ -251,24 +235,19 @@ xplay_wait_still() {
   xplay_fail "the picture never stopped changing"
 }
 
+_xplay_pref_matches() {
+  local value; value=$(xplay_pref "$1" 2>/dev/null)
+  # shellcheck disable=SC2053
+  [[ $value == $2 ]]
+}
 xplay_wait_pref() {  # KEY PATTERN [SECS]
-  local key=$1 pattern=$2 secs=${3:-20} i value
-  for i in $(seq 1 $((secs * 10))); do
-    value=$(xplay_pref "$key" 2>/dev/null)
-    # shellcheck disable=SC2053
-    [[ $value == $pattern ]] && return 0
-    sleep 0.1
-  done
-  xplay_fail "the stored $key never matched $pattern (it is: $value)"
+  xplay_poll "${3:-20}" _xplay_pref_matches "$1" "$2" ||
+    xplay_fail "the stored $1 never matched $2 (it is: $(xplay_pref "$1" 2>/dev/null))"
 }
 
 xplay_wait_event() {
-  local name=$1 secs=${2:-20} i
-  for i in $(seq 1 $((secs * 10))); do
-    grep -qF -- "\"$name\"" "$XPLAY_DATA/analytics.jsonl" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  xplay_fail "the game never logged the event $name"
+  xplay_poll "${2:-20}" grep -qF -- "\"$1\"" "$XPLAY_DATA/analytics.jsonl" 2>/dev/null ||
+    xplay_fail "the game never logged the event $1"
 }
 
 xplay_grab() { "$WINDOW_GRAB" "$XPLAY_WIN" "$1" || xplay_fail "could not grab the window"; }

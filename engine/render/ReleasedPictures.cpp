@@ -1,0 +1,76 @@
+#include "engine/render/ReleasedPictures.h"
+
+namespace engine::render {
+
+uint64_t ReleasedPictures::turn() const {
+    std::lock_guard lock(mutex_);
+    return turn_;
+}
+
+void ReleasedPictures::NextTurn() {
+    std::lock_guard lock(mutex_);
+    ++turn_;
+}
+
+void ReleasedPictures::DropEarlierTurns() {
+    std::lock_guard lock(mutex_);
+    keepFrom_ = turn_;
+    for (auto at = kept_.begin(); at != kept_.end();) {
+        auto next = std::next(at);
+        if (at->turn < keepFrom_) Remove(at);
+        at = next;
+    }
+}
+
+void ReleasedPictures::Keep(const std::string& file, uint64_t turn,
+                            std::vector<unsigned char> rgba) {
+    std::lock_guard lock(mutex_);
+    if (turn < keepFrom_ || rgba.empty() || rgba.size() > budget_) return;
+    if (auto found = byFile_.find(file); found != byFile_.end()) Remove(found->second);
+    bytes_ += rgba.size();
+    kept_.push_front({file, turn, std::move(rgba)});
+    byFile_[file] = kept_.begin();
+    Trim();
+}
+
+bool ReleasedPictures::Take(const std::string& file, std::vector<unsigned char>& rgba) {
+    std::lock_guard lock(mutex_);
+    auto found = byFile_.find(file);
+    if (found == byFile_.end()) return false;
+    std::vector<unsigned char> pixels = std::move(found->second->rgba);
+    bytes_ -= pixels.size();
+    kept_.erase(found->second);
+    byFile_.erase(found);
+    rgba = std::move(pixels);
+    return true;
+}
+
+void ReleasedPictures::SetBudget(size_t budgetBytes) {
+    std::lock_guard lock(mutex_);
+    budget_ = budgetBytes;
+    Trim();
+}
+
+size_t ReleasedPictures::bytes() const {
+    std::lock_guard lock(mutex_);
+    return bytes_;
+}
+
+void ReleasedPictures::Clear() {
+    std::lock_guard lock(mutex_);
+    kept_.clear();
+    byFile_.clear();
+    bytes_ = 0;
+}
+
+void ReleasedPictures::Remove(std::list<Kept>::iterator at) {
+    bytes_ -= at->rgba.size();
+    byFile_.erase(at->file);
+    kept_.erase(at);
+}
+
+void ReleasedPictures::Trim() {
+    while (bytes_ > budget_ && !kept_.empty()) Remove(std::prev(kept_.end()));
+}
+
+}  // namespace engine::render

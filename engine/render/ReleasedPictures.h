@@ -1,0 +1,61 @@
+#pragma once
+// The pixels of pictures nothing shows any more, kept for a while so that
+// showing one again (a panel opened a second time) needs no decoding: the
+// most recently let go are kept, up to a budget in bytes, and what a scene
+// let go goes when the next scene has been built (after that scene took back
+// what it shows too). Each picture belongs to the scene's turn it was loaded
+// in: pixels let go after their turn was dropped are not kept.
+//
+// Taken from any thread (pictures decode on helper threads); kept and
+// dropped by the main thread.
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine::render {
+
+class ReleasedPictures {
+public:
+    explicit ReleasedPictures(size_t budgetBytes) : budget_(budgetBytes) {}
+
+    // The turn pictures loaded now belong to.
+    uint64_t turn() const;
+    // A new scene's turn starts; what earlier turns let go is still kept (and still
+    // taken) until DropEarlierTurns, which drops it and keeps no more of it.
+    void NextTurn();
+    void DropEarlierTurns();
+
+    // Keeps `rgba`, the pixels of `file` loaded under `turn`, dropping the longest kept
+    // beyond the budget (a picture larger than the budget is not kept).
+    void Keep(const std::string& file, uint64_t turn, std::vector<unsigned char> rgba);
+    // Moves the kept pixels of `file` into `rgba`; false when none are kept.
+    bool Take(const std::string& file, std::vector<unsigned char>& rgba);
+
+    void SetBudget(size_t budgetBytes);
+    size_t bytes() const;
+    void Clear();
+
+private:
+    struct Kept {
+        std::string file;
+        uint64_t turn = 0;
+        std::vector<unsigned char> rgba;
+    };
+    void Remove(std::list<Kept>::iterator at);
+    void Trim();
+
+    mutable std::mutex mutex_;
+    size_t budget_;
+    size_t bytes_ = 0;
+    uint64_t turn_ = 1;
+    uint64_t keepFrom_ = 1;
+    std::list<Kept> kept_;  // most recently kept first
+    std::unordered_map<std::string, std::list<Kept>::iterator> byFile_;
+};
+
+}  // namespace engine::render
