@@ -6,12 +6,13 @@
 //
 // FrameTimes measures frames one by one (the frame's step: logic, layout and
 // the drawing list) and reports mean_ms, p90_ms and worst_ms beside budget_ms,
-// a tenth of a 60 Hz frame.
+// a tenth of a 60 Hz frame, and the same of the CPU time used (cpu_*).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -110,35 +111,53 @@ private:
 // Runs one frame per iteration: `before` (what the player does in that frame, if anything),
 // then the frame's step with its drawing list. Reports the frames' mean, 90th percentile
 // and worst beside the budget; a scene that could not be reached is reported as an error.
-// `untimed`, when given, runs before each frame and is left out of its time.
+// The mean, 90th percentile and worst of `ms`, as counters named `prefix`mean_ms and so on.
+inline void Spread(benchmark::State& state, const std::string& prefix, std::vector<double> ms) {
+    if (ms.empty()) return;
+    double mean = 0;
+    for (double m : ms) mean += m;
+    mean /= static_cast<double>(ms.size());
+    std::sort(ms.begin(), ms.end());
+    state.counters[prefix + "mean_ms"] = mean;
+    state.counters[prefix + "p90_ms"] = ms[std::min(ms.size() - 1, ms.size() * 9 / 10)];
+    state.counters[prefix + "worst_ms"] = ms.back();
+}
+
+// The CPU time the process has used, every thread's, in milliseconds.
+inline double ProcessCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// `untimed`, when given, runs before each frame and is left out of its time. Beside the
+// frames' wall time, cpu_* give the CPU time they used (every thread's): on a machine
+// other programs share, the wall time's worst frames are often time spent waiting for
+// a core.
 inline void FrameTimes(benchmark::State& state, PlayedGame& game,
                        const std::function<void(long)>& before = {},
                        const std::function<void(long)>& untimed = {}) {
-    std::vector<double> ms;
+    std::vector<double> ms, cpu;
     ms.reserve(static_cast<size_t>(state.max_iterations));
+    cpu.reserve(static_cast<size_t>(state.max_iterations));
     long frame = 0;
     for (auto _ : state) {
         if (untimed) untimed(frame);
+        double cpuStart = ProcessCpuMs();
         auto start = std::chrono::steady_clock::now();
         if (before) before(frame);
         game.app().Step(kFrame);
         double took =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
+        cpu.push_back(ProcessCpuMs() - cpuStart);
         state.SetIterationTime(took / 1000);
         ms.push_back(took);
         ++frame;
     }
     benchmark::DoNotOptimize(game.list());
-    if (ms.empty()) return;
-    double mean = 0;
-    for (double m : ms) mean += m;
-    mean /= static_cast<double>(ms.size());
-    std::vector<double> sorted = ms;
-    std::sort(sorted.begin(), sorted.end());
-    state.counters["mean_ms"] = mean;
-    state.counters["p90_ms"] = sorted[std::min(sorted.size() - 1, sorted.size() * 9 / 10)];
-    state.counters["worst_ms"] = sorted.back();
+    Spread(state, "", std::move(ms));
+    Spread(state, "cpu_", std::move(cpu));
     state.counters["budget_ms"] = kBudgetMs;
 }
 

@@ -22,25 +22,26 @@ void ReleasedPictures::DropEarlierTurns() {
     }
 }
 
-void ReleasedPictures::Keep(const std::string& file, uint64_t turn,
+void ReleasedPictures::Keep(const void* key, std::string file, uint64_t turn,
                             std::vector<unsigned char> rgba) {
     std::lock_guard lock(mutex_);
     if (turn < keepFrom_ || rgba.empty() || rgba.size() > budget_) return;
-    if (auto found = byFile_.find(file); found != byFile_.end()) Remove(found->second);
+    if (auto found = byKey_.find(key); found != byKey_.end()) Remove(found->second);
     bytes_ += rgba.size();
-    kept_.push_front({file, turn, std::move(rgba)});
-    byFile_[file] = kept_.begin();
+    kept_.push_front({key, std::move(file), turn, std::move(rgba)});
+    byKey_[key] = kept_.begin();
     Trim();
 }
 
-bool ReleasedPictures::Take(const std::string& file, std::vector<unsigned char>& rgba) {
+bool ReleasedPictures::Take(const void* key, const std::string& file,
+                            std::vector<unsigned char>& rgba) {
     std::lock_guard lock(mutex_);
-    auto found = byFile_.find(file);
-    if (found == byFile_.end()) return false;
+    auto found = byKey_.find(key);
+    if (found == byKey_.end() || found->second->file != file) return false;
     std::vector<unsigned char> pixels = std::move(found->second->rgba);
     bytes_ -= pixels.size();
     kept_.erase(found->second);
-    byFile_.erase(found);
+    byKey_.erase(found);
     rgba = std::move(pixels);
     return true;
 }
@@ -59,13 +60,13 @@ size_t ReleasedPictures::bytes() const {
 void ReleasedPictures::Clear() {
     std::lock_guard lock(mutex_);
     kept_.clear();
-    byFile_.clear();
+    byKey_.clear();
     bytes_ = 0;
 }
 
 void ReleasedPictures::Remove(std::list<Kept>::iterator at) {
     bytes_ -= at->rgba.size();
-    byFile_.erase(at->file);
+    byKey_.erase(at->key);
     kept_.erase(at);
 }
 

@@ -30,11 +30,13 @@ public:
     void NextTurn();
     void DropEarlierTurns();
 
-    // Keeps `rgba`, the pixels of `file` loaded under `turn`, dropping the longest kept
-    // beyond the budget (a picture larger than the budget is not kept).
-    void Keep(const std::string& file, uint64_t turn, std::vector<unsigned char> rgba);
-    // Moves the kept pixels of `file` into `rgba`; false when none are kept.
-    bool Take(const std::string& file, std::vector<unsigned char>& rgba);
+    // Keeps `rgba`, the pixels of picture `key` (its file: `file`) loaded under `turn`,
+    // dropping the longest kept beyond the budget (a picture larger than the budget is
+    // not kept). A key is any address that stands for one picture while it is kept.
+    void Keep(const void* key, std::string file, uint64_t turn, std::vector<unsigned char> rgba);
+    // Moves the kept pixels of picture `key`, if they are of `file`, into `rgba`; false
+    // when none are kept.
+    bool Take(const void* key, const std::string& file, std::vector<unsigned char>& rgba);
 
     void SetBudget(size_t budgetBytes);
     size_t bytes() const;
@@ -42,6 +44,7 @@ public:
 
 private:
     struct Kept {
+        const void* key = nullptr;
         std::string file;
         uint64_t turn = 0;
         std::vector<unsigned char> rgba;
@@ -55,7 +58,7 @@ private:
     uint64_t turn_ = 1;
     uint64_t keepFrom_ = 1;
     std::list<Kept> kept_;  // most recently kept first
-    std::unordered_map<std::string, std::list<Kept>::iterator> byFile_;
+    std::unordered_map<const void*, std::list<Kept>::iterator> byKey_;
 };
 
 }  // namespace engine::render

@@ -34,6 +34,8 @@ using Json = nlohmann::ordered_json;
 struct Facts {
     bool object = false;
     std::optional<std::string> file;
+    // The file's entry among the library's pictures, found once.
+    std::weak_ptr<ui::Texture2D>* picture = nullptr;
     std::optional<std::vector<float>> size, trim, rect, pivot, border;
     std::optional<float> pixelsPerUnit;
 };
@@ -60,6 +62,8 @@ struct LibraryState {
     std::vector<std::string> order;
     SpriteLibrary::SheetMap sheets;
     ByText<std::vector<std::string>> listedMembers;  // of each sheet asked for
+    // Each picture file's texture while something holds it (an entry stays where it is, so a
+    // listing keeps its address).
     ByText<std::weak_ptr<ui::Texture2D>> textures;
     std::atomic<size_t> decoded = 0;
     // What the editor's option pictures take, every category's together.
@@ -234,8 +238,10 @@ const Facts& FactsOf(std::string_view path, LibraryState::Listed& listed) {
         Log::Error("Sprite " + std::string(path) + ": \"trim\" needs a \"size\" and a drawn area");
         facts.trim.reset();
     }
-    if (entry.contains("file") && entry["file"].is_string())
+    if (entry.contains("file") && entry["file"].is_string()) {
         facts.file = entry["file"].get<std::string>();
+        facts.picture = &State().textures[*facts.file];
+    }
     facts.rect = Numbers(entry, "rect", 4, path);
     facts.pivot = Numbers(entry, "pivot", 2, path);
     facts.border = Numbers(entry, "border", 4, path);
@@ -301,33 +307,37 @@ bool DecodePicture(const std::filesystem::path& at, const std::string& file,
 
 // A picture's pixels go to the kept ones as it is let go, when they are the file's as
 // decoded (nothing wrote over them since: its stamp is the one it was made with).
-void KeepReleased(ui::Texture2D& texture, uint64_t turn, uint64_t stamp) {
+void KeepReleased(ui::Texture2D& texture, const void* picture, uint64_t turn, uint64_t stamp) {
     if (texture.pixelsPending() || texture.stamp() != stamp) return;
     const std::vector<unsigned char>& pixels = std::as_const(texture).rgba();
     if (pixels.empty()) return;
-    State().released.Keep(texture.name, turn, std::move(texture.rgba()));
+    State().released.Keep(picture, std::move(texture.name), turn, std::move(texture.rgba()));
 }
 
 // A picture file's texture (with `pixels`, when given) whose pixels are kept as it is
 // let go.
-std::shared_ptr<ui::Texture2D> KeptWhenLetGo(const std::string& file, std::pair<int, int> size,
+std::shared_ptr<ui::Texture2D> KeptWhenLetGo(const std::string& file, const void* picture,
+                                             std::pair<int, int> size,
                                              std::vector<unsigned char> pixels) {
-    auto* picture = new ui::Texture2D(file, size.first, size.second);
-    if (!pixels.empty()) picture->rgba() = std::move(pixels);
+    auto* texture = new ui::Texture2D(file, size.first, size.second);
+    if (!pixels.empty()) texture->rgba() = std::move(pixels);
     return std::shared_ptr<ui::Texture2D>(
-        picture, [turn = State().released.turn(), stamp = picture->stamp()](ui::Texture2D* t) {
-            KeepReleased(*t, turn, stamp);
+        texture, [picture, turn = State().released.turn(), stamp = texture->stamp()](
+                     ui::Texture2D* t) {
+            KeepReleased(*t, picture, turn, stamp);
             delete t;
         });
 }
 
-// The texture of a picture file, decoded the first time it is drawn or read. Its size
-// comes from the manifest (`size`, when given) or the file's header.
-std::shared_ptr<ui::Texture2D> LoadPicture(const std::string& file, std::string_view path,
+// The texture of a picture file (`held`: its entry among the library's pictures), decoded
+// the first time it is drawn or read. Its size comes from the manifest (`size`, when
+// given) or the file's header.
+std::shared_ptr<ui::Texture2D> LoadPicture(const std::string& file,
+                                           std::weak_ptr<ui::Texture2D>& held,
+                                           std::string_view path,
                                            std::optional<std::pair<int, int>> size) {
     LibraryState& s = State();
-    if (auto found = s.textures.find(file); found != s.textures.end())
-        if (auto held = found->second.lock()) return held;
+    if (auto texture = held.lock()) return texture;
     bool jpg = EndsWith(file, ".jpg") || EndsWith(file, ".jpeg");
     if (!Resources::IsValidPath(file) || !(jpg || EndsWith(file, ".png"))) {
         Log::Error("Sprite " + std::string(path) + ": \"" + file +
@@ -337,35 +347,36 @@ std::shared_ptr<ui::Texture2D> LoadPicture(const std::string& file, std::string_
     // Let go lately: its kept pixels, with no decoding.
     auto fromKept = [&](std::pair<int, int> pixels) -> std::shared_ptr<ui::Texture2D> {
         std::vector<unsigned char> kept;
-        if (!s.released.Take(file, kept) ||
+        if (!s.released.Take(&held, file, kept) ||
             kept.size() != static_cast<size_t>(pixels.first) * pixels.second * 4)
             return nullptr;
-        return KeptWhenLetGo(file, pixels, std::move(kept));
+        return KeptWhenLetGo(file, &held, pixels, std::move(kept));
     };
     std::shared_ptr<ui::Texture2D> texture = size ? fromKept(*size) : nullptr;
     if (texture) {
-        s.textures[file] = texture;
+        held = texture;
         return texture;
     }
-    std::filesystem::path at = Resources::Root() / file;
-    // With its size listed, a picture is first looked for when it is decoded (a missing one
-    // said so then); otherwise its file is needed now.
-    std::error_code error;
-    if (!size && !std::filesystem::is_regular_file(at, error)) {
-        Log::Warning("Sprite " + std::string(path) + ": picture missing: " + file);
-        return nullptr;
-    }
-    if (!size && !jpg) size = PngSize(at);
-    if (size) {
-        // (A size read from the file's header: its pixels may be kept too.)
-        texture = fromKept(*size);
-        if (!texture) {
-            texture = KeptWhenLetGo(file, *size, {});
-            texture->SetPixelLoader([at, file, path = std::string(path), jpg, w = size->first,
-                                     h = size->second](std::vector<unsigned char>& rgba) {
-                return DecodePicture(at, file, path, jpg, w, h, rgba);
-            });
+    // With its size listed, a picture's file is first looked for when it is decoded (a
+    // missing one said so then); otherwise the file is needed now, for its size.
+    std::filesystem::path at;
+    if (!size) {
+        at = Resources::Root() / file;
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(at, error)) {
+            Log::Warning("Sprite " + std::string(path) + ": picture missing: " + file);
+            return nullptr;
         }
+        if (!jpg && (size = PngSize(at))) texture = fromKept(*size);
+    }
+    if (texture) {
+        // The kept pixels of a picture whose size is in its file's header.
+    } else if (size) {
+        texture = KeptWhenLetGo(file, &held, *size, {});
+        texture->SetPixelLoader([file, path = std::string(path), jpg, w = size->first,
+                                 h = size->second](std::vector<unsigned char>& rgba) {
+            return DecodePicture(Resources::Root() / file, file, path, jpg, w, h, rgba);
+        });
     } else {
         // No size known without decoding (a JPG): decoded now.
         auto bytes = Files::ReadAll(at);
@@ -380,7 +391,7 @@ std::shared_ptr<ui::Texture2D> LoadPicture(const std::string& file, std::string_
         texture = SpriteLibrary::TextureFromImage(decoded.value(), file);
         ++s.decoded;
     }
-    s.textures[file] = texture;
+    held = texture;
     return texture;
 }
 
@@ -404,7 +415,7 @@ ui::SpritePtr Build(std::string_view path, const Facts& facts) {
             pixels = {static_cast<int>((*trim)[2]), static_cast<int>((*trim)[3])};
         else if (size)
             pixels = {static_cast<int>((*size)[0]), static_cast<int>((*size)[1])};
-        sprite->texture = LoadPicture(*facts.file, path, pixels);
+        sprite->texture = LoadPicture(*facts.file, *facts.picture, path, pixels);
         if (sprite->texture && trim)
             sprite->textureOffset = {(*trim)[0], (*trim)[1]};
         else if (sprite->texture)

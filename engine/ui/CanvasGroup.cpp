@@ -1,21 +1,18 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include <algorithm>
-#include <typeinfo>
-#include <unordered_map>
 
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine::ui {
 
 namespace {
-// Whether a component class is a group, learnt once per class: every graphic drawn asks
-// this of each object above it.
+// A component as a group, if it is one: every graphic drawn asks this of each object
+// above it, so the cast is learnt once per class.
 CanvasGroup* AsGroup(Component* c) {
-    static std::unordered_map<const std::type_info*, bool> groups;
-    auto [it, fresh] = groups.try_emplace(&typeid(*c));
-    if (fresh) it->second = dynamic_cast<CanvasGroup*>(c) != nullptr;
-    return it->second && !IsDestroyPending(c) ? dynamic_cast<CanvasGroup*>(c) : nullptr;
+    CanvasGroup* g = detail::CastComponent<CanvasGroup>(c);
+    return g && !IsDestroyPending(c) ? g : nullptr;
 }
 
 // Visits the enabled groups from the object up; stops after a group that ignores its parents.
