@@ -1,18 +1,18 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include <algorithm>
+#include <typeinfo>
 
-#include "engine/scene/ComponentCast.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine::ui {
 
 namespace {
 // A component as a group, if it is one: every graphic drawn asks this of each object
-// above it, so the cast is learnt once per class.
+// above it. The class is final, so its exact type says it.
 CanvasGroup* AsGroup(Component* c) {
-    CanvasGroup* g = detail::CastComponent<CanvasGroup>(c);
-    return g && !IsDestroyPending(c) ? g : nullptr;
+    if (typeid(*c) != typeid(CanvasGroup) || IsDestroyPending(c)) return nullptr;
+    return static_cast<CanvasGroup*>(c);
 }
 
 // Visits the enabled groups from the object up; stops after a group that ignores its parents.

@@ -8,7 +8,7 @@
 
 namespace engine::ui {
 
-class CanvasGroup : public Component, public ICanvasRaycastFilter {
+class CanvasGroup final : public Component, public ICanvasRaycastFilter {
     ENGINE_COMPONENT("engine.ui.CanvasGroup")
 public:
     float alpha = 1;  // stored as given, clamped when drawn
