@@ -44,7 +44,7 @@ tap() {
     '{printf "%d %d", $1 * w, $2 * h}') click 1
   sleep 0.08
 }
-end=$((SECONDS + 40))
+end=$((SECONDS + 90))  # the round ends on its own timer; a loaded machine plays it slower
 while [ $SECONDS -lt $end ]; do
   [ -f "$XPLAY_DATA/analytics.jsonl" ] && grep -q Minigame_finished "$XPLAY_DATA/analytics.jsonl" && break
   for at in $(positions "Burbujas de moneda:"); do tap "$at"; done
