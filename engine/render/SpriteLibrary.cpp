@@ -27,8 +27,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Sprites and textures are held by what shows them: the library only finds
-// them again while someone does, so a scene's pictures go with the scene.
 // What a listing says, read from its JSON text the first time its sprite is built
 // (its faults logged then).
 struct Facts {
@@ -48,6 +46,9 @@ struct TextHash {
 template <typename T>
 using ByText = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
 
+// Sprites and textures are held by what shows them: the library only finds
+// them again while someone does, so a scene's pictures go with the scene (the
+// pixels of those let go last kept a while, within the scene).
 struct LibraryState {
     bool manifestRead = false;
     // Each listing by path (its JSON text, what it says once a sprite was built
