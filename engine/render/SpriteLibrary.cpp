@@ -322,12 +322,11 @@ std::shared_ptr<ui::Texture2D> KeptWhenLetGo(const std::string& file, const void
                                              std::vector<unsigned char> pixels) {
     auto* texture = new ui::Texture2D(file, size.first, size.second);
     if (!pixels.empty()) texture->rgba() = std::move(pixels);
-    return std::shared_ptr<ui::Texture2D>(
-        texture, [picture, turn = State().released.turn(), stamp = texture->stamp()](
-                     ui::Texture2D* t) {
-            KeepReleased(*t, picture, turn, stamp);
-            delete t;
-        });
+    return std::shared_ptr<ui::Texture2D>(texture, [picture, turn = State().released.turn(),
+                                                    stamp = texture->stamp()](ui::Texture2D* t) {
+        KeepReleased(*t, picture, turn, stamp);
+        delete t;
+    });
 }
 
 // The texture of a picture file (`held`: its entry among the library's pictures), decoded
