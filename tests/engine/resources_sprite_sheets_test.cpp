@@ -64,7 +64,9 @@ TEST_F(SpriteSheetsTest, SkipsMembersThatAreNotListedAndLogsBadSheets) {
     auto gaps = SpriteSheets::LoadAll("S/gaps");
     ASSERT_EQ(gaps.size(), 1u);
     EXPECT_EQ(gaps[0]->name, "a");
-    EXPECT_TRUE(logs_->ContainsSubstring("S/missing"));
+    // Said once, however often the sheet is loaded.
+    EXPECT_EQ(SpriteSheets::LoadAll("S/gaps").size(), 1u);
+    EXPECT_EQ(logs_->Count("Sprite sheet S/gaps: S/missing is not a listed sprite"), 1u);
     EXPECT_TRUE(SpriteSheets::LoadAll("S/bad").empty());
     EXPECT_TRUE(logs_->ContainsSubstring("Sprite sheet S/bad"));
 
