@@ -69,6 +69,14 @@ struct LibraryState {
     std::atomic<size_t> decoded = 0;
     // What the editor's option pictures take, every category's together.
     ReleasedPictures released{SpriteLibrary::kReleasedBudgetBytes};
+
+    // Textures can outlive the library at exit (held by something destroyed after it):
+    // then they are let go without it.
+    static bool& Gone() {
+        static bool gone = false;
+        return gone;
+    }
+    ~LibraryState() { Gone() = true; }
 };
 
 LibraryState& State() {
@@ -309,7 +317,7 @@ bool DecodePicture(const std::filesystem::path& at, const std::string& file,
 // A picture's pixels go to the kept ones as it is let go, when they are the file's as
 // decoded (nothing wrote over them since: its stamp is the one it was made with).
 void KeepReleased(ui::Texture2D& texture, const void* picture, uint64_t turn, uint64_t stamp) {
-    if (texture.pixelsPending() || texture.stamp() != stamp) return;
+    if (LibraryState::Gone() || texture.pixelsPending() || texture.stamp() != stamp) return;
     const std::vector<unsigned char>& pixels = std::as_const(texture).rgba();
     if (pixels.empty()) return;
     State().released.Keep(picture, std::move(texture.name), turn, std::move(texture.rgba()));
