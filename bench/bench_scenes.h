@@ -108,9 +108,6 @@ private:
     engine::render::DrawList list_;
 };
 
-// Runs one frame per iteration: `before` (what the player does in that frame, if anything),
-// then the frame's step with its drawing list. Reports the frames' mean, 90th percentile
-// and worst beside the budget; a scene that could not be reached is reported as an error.
 // The mean, 90th percentile and worst of `ms`, as counters named `prefix`mean_ms and so on.
 inline void Spread(benchmark::State& state, const std::string& prefix, std::vector<double> ms) {
     if (ms.empty()) return;
@@ -130,6 +127,9 @@ inline double ProcessCpuMs() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// Runs one frame per iteration: `before` (what the player does in that frame, if anything),
+// then the frame's step with its drawing list. Reports the frames' mean, 90th percentile
+// and worst beside the budget; a scene that could not be reached is reported as an error.
 // `untimed`, when given, runs before each frame and is left out of its time. Beside the
 // frames' wall time, cpu_* give the CPU time they used (every thread's): on a machine
 // other programs share, the wall time's worst frames are often time spent waiting for

@@ -22,22 +22,24 @@ void ReleasedPictures::DropEarlierTurns() {
     }
 }
 
-void ReleasedPictures::Keep(const void* key, std::string file, uint64_t turn,
+void ReleasedPictures::Keep(const void* key, std::string file, int width, int height, uint64_t turn,
                             std::vector<unsigned char> rgba) {
     std::lock_guard lock(mutex_);
     if (turn < keepFrom_ || rgba.empty() || rgba.size() > budget_) return;
     if (auto found = byKey_.find(key); found != byKey_.end()) Remove(found->second);
     bytes_ += rgba.size();
-    kept_.push_front({key, std::move(file), turn, std::move(rgba)});
+    kept_.push_front({key, std::move(file), width, height, turn, std::move(rgba)});
     byKey_[key] = kept_.begin();
     Trim();
 }
 
-bool ReleasedPictures::Take(const void* key, const std::string& file,
+bool ReleasedPictures::Take(const void* key, const std::string& file, int width, int height,
                             std::vector<unsigned char>& rgba) {
     std::lock_guard lock(mutex_);
     auto found = byKey_.find(key);
-    if (found == byKey_.end() || found->second->file != file) return false;
+    if (found == byKey_.end()) return false;
+    const Kept& kept = *found->second;
+    if (kept.file != file || kept.width != width || kept.height != height) return false;
     std::vector<unsigned char> pixels = std::move(found->second->rgba);
     bytes_ -= pixels.size();
     kept_.erase(found->second);
@@ -55,13 +57,6 @@ void ReleasedPictures::SetBudget(size_t budgetBytes) {
 size_t ReleasedPictures::bytes() const {
     std::lock_guard lock(mutex_);
     return bytes_;
-}
-
-void ReleasedPictures::Clear() {
-    std::lock_guard lock(mutex_);
-    kept_.clear();
-    byKey_.clear();
-    bytes_ = 0;
 }
 
 void ReleasedPictures::Remove(std::list<Kept>::iterator at) {

@@ -6,8 +6,9 @@
 // what it shows too). Each picture belongs to the scene's turn it was loaded
 // in: pixels let go after their turn was dropped are not kept.
 //
-// Taken from any thread (pictures decode on helper threads); kept and
-// dropped by the main thread.
+// Taken by the main thread as it loads a picture; kept from whichever thread
+// lets a texture go (a deleter: a failed allocation there ends the program,
+// as any failed allocation does), so both hold a lock.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,22 +31,25 @@ public:
     void NextTurn();
     void DropEarlierTurns();
 
-    // Keeps `rgba`, the pixels of picture `key` (its file: `file`) loaded under `turn`,
-    // dropping the longest kept beyond the budget (a picture larger than the budget is
-    // not kept). A key is any address that stands for one picture while it is kept.
-    void Keep(const void* key, std::string file, uint64_t turn, std::vector<unsigned char> rgba);
-    // Moves the kept pixels of picture `key`, if they are of `file`, into `rgba`; false
-    // when none are kept.
-    bool Take(const void* key, const std::string& file, std::vector<unsigned char>& rgba);
+    // Keeps `rgba`, the width x height pixels of picture `key` (its file: `file`) loaded
+    // under `turn`, dropping the longest kept beyond the budget (a picture larger than the
+    // budget is not kept). A key is any address that stands for one picture while it is
+    // kept.
+    void Keep(const void* key, std::string file, int width, int height, uint64_t turn,
+              std::vector<unsigned char> rgba);
+    // Moves the kept pixels of picture `key` into `rgba` if they are of `file` at that
+    // size; false when they aren't kept.
+    bool Take(const void* key, const std::string& file, int width, int height,
+              std::vector<unsigned char>& rgba);
 
     void SetBudget(size_t budgetBytes);
     size_t bytes() const;
-    void Clear();
 
 private:
     struct Kept {
         const void* key = nullptr;
         std::string file;
+        int width = 0, height = 0;
         uint64_t turn = 0;
         std::vector<unsigned char> rgba;
     };

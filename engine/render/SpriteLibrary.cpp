@@ -27,13 +27,20 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// A picture file's entry: its texture while something holds it, and where the file was
+// found (looked for once: content files don't come and go while the game runs).
+struct Picture {
+    std::weak_ptr<ui::Texture2D> texture;
+    std::shared_ptr<const std::filesystem::path> found;
+};
+
 // What a listing says, read from its JSON text the first time its sprite is built
 // (its faults logged then).
 struct Facts {
     bool object = false;
     std::optional<std::string> file;
     // The file's entry among the library's pictures, found once.
-    std::weak_ptr<ui::Texture2D>* picture = nullptr;
+    Picture* picture = nullptr;
     std::optional<std::vector<float>> size, trim, rect, pivot, border;
     std::optional<float> pixelsPerUnit;
 };
@@ -63,9 +70,9 @@ struct LibraryState {
     std::vector<std::string> order;
     SpriteLibrary::SheetMap sheets;
     ByText<std::vector<std::string>> listedMembers;  // of each sheet asked for
-    // Each picture file's texture while something holds it (an entry stays where it is, so a
-    // listing keeps its address).
-    ByText<std::weak_ptr<ui::Texture2D>> textures;
+    // Each picture file's entry (an entry stays where it is, so a listing keeps its address;
+    // the address also names the picture's kept pixels).
+    ByText<Picture> pictures;
     std::atomic<size_t> decoded = 0;
     // What the editor's option pictures take, every category's together.
     ReleasedPictures released{SpriteLibrary::kReleasedBudgetBytes};
@@ -249,7 +256,7 @@ const Facts& FactsOf(std::string_view path, LibraryState::Listed& listed) {
     }
     if (entry.contains("file") && entry["file"].is_string()) {
         facts.file = entry["file"].get<std::string>();
-        facts.picture = &State().textures[*facts.file];
+        facts.picture = &State().pictures[*facts.file];
     }
     facts.rect = Numbers(entry, "rect", 4, path);
     facts.pivot = Numbers(entry, "pivot", 2, path);
@@ -316,36 +323,53 @@ bool DecodePicture(const std::filesystem::path& at, const std::string& file,
 
 // A picture's pixels go to the kept ones as it is let go, when they are the file's as
 // decoded (nothing wrote over them since: its stamp is the one it was made with).
-void KeepReleased(ui::Texture2D& texture, const void* picture, uint64_t turn, uint64_t stamp) {
+void KeepReleased(ui::Texture2D& texture, const Picture* picture, uint64_t turn, uint64_t stamp) {
     if (LibraryState::Gone() || texture.pixelsPending() || texture.stamp() != stamp) return;
     const std::vector<unsigned char>& pixels = std::as_const(texture).rgba();
     if (pixels.empty()) return;
-    State().released.Keep(picture, std::move(texture.name), turn, std::move(texture.rgba()));
+    State().released.Keep(picture, std::move(texture.name), texture.width(), texture.height(), turn,
+                          std::move(texture.rgba()));
+}
+
+// A picture texture's deleter. `turn` is the turn of the scene that loaded it last.
+struct LetGo {
+    const Picture* picture;
+    uint64_t turn;
+    uint64_t stamp;
+    void operator()(ui::Texture2D* texture) const {
+        KeepReleased(*texture, picture, turn, stamp);
+        delete texture;
+    }
+};
+
+// A texture shown by the scene now loading it too: kept, if it is let go, with this scene's
+// pictures.
+void ShownThisTurn(const std::shared_ptr<ui::Texture2D>& texture) {
+    if (auto* letGo = std::get_deleter<LetGo>(texture)) letGo->turn = State().released.turn();
 }
 
 // A picture file's texture (with `pixels`, when given) whose pixels are kept as it is
 // let go.
-std::shared_ptr<ui::Texture2D> KeptWhenLetGo(const std::string& file, const void* picture,
+std::shared_ptr<ui::Texture2D> KeptWhenLetGo(const std::string& file, const Picture& picture,
                                              std::pair<int, int> size,
                                              std::vector<unsigned char> pixels) {
     auto* texture = new ui::Texture2D(file, size.first, size.second);
     if (!pixels.empty()) texture->rgba() = std::move(pixels);
-    return std::shared_ptr<ui::Texture2D>(texture, [picture, turn = State().released.turn(),
-                                                    stamp = texture->stamp()](ui::Texture2D* t) {
-        KeepReleased(*t, picture, turn, stamp);
-        delete t;
-    });
+    return std::shared_ptr<ui::Texture2D>(
+        texture, LetGo{&picture, State().released.turn(), texture->stamp()});
 }
 
-// The texture of a picture file (`held`: its entry among the library's pictures), decoded
-// the first time it is drawn or read. Its size comes from the manifest (`size`, when
-// given) or the file's header.
-std::shared_ptr<ui::Texture2D> LoadPicture(const std::string& file,
-                                           std::weak_ptr<ui::Texture2D>& held,
+// The texture of a picture file (`picture`: its entry among the library's pictures),
+// decoded the first time it is drawn or read. Its size comes from the manifest (`size`,
+// when given) or the file's header.
+std::shared_ptr<ui::Texture2D> LoadPicture(const std::string& file, Picture& picture,
                                            std::string_view path,
                                            std::optional<std::pair<int, int>> size) {
     LibraryState& s = State();
-    if (auto texture = held.lock()) return texture;
+    if (auto texture = picture.texture.lock()) {
+        ShownThisTurn(texture);
+        return texture;
+    }
     bool jpg = EndsWith(file, ".jpg") || EndsWith(file, ".jpeg");
     if (!Resources::IsValidPath(file) || !(jpg || EndsWith(file, ".png"))) {
         Log::Error("Sprite " + std::string(path) + ": \"" + file +
@@ -355,35 +379,33 @@ std::shared_ptr<ui::Texture2D> LoadPicture(const std::string& file,
     // Let go lately: its kept pixels, with no decoding.
     auto fromKept = [&](std::pair<int, int> pixels) -> std::shared_ptr<ui::Texture2D> {
         std::vector<unsigned char> kept;
-        if (!s.released.Take(&held, file, kept) ||
-            kept.size() != static_cast<size_t>(pixels.first) * pixels.second * 4)
-            return nullptr;
-        return KeptWhenLetGo(file, &held, pixels, std::move(kept));
+        if (!s.released.Take(&picture, file, pixels.first, pixels.second, kept)) return nullptr;
+        return KeptWhenLetGo(file, picture, pixels, std::move(kept));
     };
     std::shared_ptr<ui::Texture2D> texture = size ? fromKept(*size) : nullptr;
     if (texture) {
-        held = texture;
+        picture.texture = texture;
         return texture;
     }
-    // With its size listed, a picture's file is first looked for when it is decoded (a
-    // missing one said so then); otherwise the file is needed now, for its size.
-    std::filesystem::path at;
-    if (!size) {
-        at = Resources::Root() / file;
+    if (!picture.found) {
+        auto at = std::make_shared<const std::filesystem::path>(Resources::Root() / file);
         std::error_code error;
-        if (!std::filesystem::is_regular_file(at, error)) {
+        if (!std::filesystem::is_regular_file(*at, error)) {
             Log::Warning("Sprite " + std::string(path) + ": picture missing: " + file);
             return nullptr;
         }
-        if (!jpg && (size = PngSize(at))) texture = fromKept(*size);
+        picture.found = std::move(at);
     }
+    const std::filesystem::path& at = *picture.found;
+    if (!size && !jpg && (size = PngSize(at))) texture = fromKept(*size);
     if (texture) {
         // The kept pixels of a picture whose size is in its file's header.
     } else if (size) {
-        texture = KeptWhenLetGo(file, &held, *size, {});
-        texture->SetPixelLoader([file, path = std::string(path), jpg, w = size->first,
+        texture = KeptWhenLetGo(file, picture, *size, {});
+        texture->SetPixelLoader([found = picture.found, file, path = std::string(path), jpg,
+                                 w = size->first,
                                  h = size->second](std::vector<unsigned char>& rgba) {
-            return DecodePicture(Resources::Root() / file, file, path, jpg, w, h, rgba);
+            return DecodePicture(*found, file, path, jpg, w, h, rgba);
         });
     } else {
         // No size known without decoding (a JPG): decoded now.
@@ -399,7 +421,7 @@ std::shared_ptr<ui::Texture2D> LoadPicture(const std::string& file,
         texture = SpriteLibrary::TextureFromImage(decoded.value(), file);
         ++s.decoded;
     }
-    held = texture;
+    picture.texture = texture;
     return texture;
 }
 
@@ -452,7 +474,10 @@ ui::SpritePtr SpriteLibrary::Load(std::string_view path) {
     auto& listed = Manifest().listed;
     auto entry = listed.find(path);
     if (entry == listed.end()) return nullptr;
-    if (ui::SpritePtr held = entry->second.sprite.lock()) return held;
+    if (ui::SpritePtr held = entry->second.sprite.lock()) {
+        if (held->texture) ShownThisTurn(held->texture);
+        return held;
+    }
     ui::SpritePtr sprite = Build(path, FactsOf(path, entry->second));
     entry->second.sprite = sprite;
     return sprite;
@@ -462,19 +487,19 @@ const SpriteLibrary::SheetMap& SpriteLibrary::Sheets() {
     return Manifest().sheets;
 }
 
-const std::vector<std::string>& SpriteLibrary::ListedMembers(std::string_view sheet) {
+std::vector<std::string> SpriteLibrary::ListedMembers(std::string_view sheet) {
     LibraryState& s = Manifest();
     if (auto found = s.listedMembers.find(sheet); found != s.listedMembers.end())
         return found->second;
+    auto found = s.sheets.find(sheet);
+    if (found == s.sheets.end()) return {};
     std::vector<std::string> members;
-    if (auto found = s.sheets.find(sheet); found != s.sheets.end()) {
-        for (const std::string& member : found->second) {
-            if (IsListed(member))
-                members.push_back(member);
-            else
-                Log::Warning("Sprite sheet " + found->first + ": " + member +
-                             " is not a listed sprite");
-        }
+    for (const std::string& member : found->second) {
+        if (IsListed(member))
+            members.push_back(member);
+        else
+            Log::Warning("Sprite sheet " + found->first + ": " + member +
+                         " is not a listed sprite");
     }
     return s.listedMembers.emplace(std::string(sheet), std::move(members)).first->second;
 }
@@ -509,7 +534,7 @@ void SpriteLibrary::Reset() {
     s.order.clear();
     s.sheets.clear();
     s.listedMembers.clear();
-    s.textures.clear();
+    s.pictures.clear();
     s.decoded = 0;
     s.released.NextTurn();
     s.released.DropEarlierTurns();

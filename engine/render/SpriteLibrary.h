@@ -50,7 +50,7 @@ public:
     static const SheetMap& Sheets();
     // The members of a sheet that are listed sprites, in order (the others said once);
     // empty for no sheet.
-    static const std::vector<std::string>& ListedMembers(std::string_view sheet);
+    static std::vector<std::string> ListedMembers(std::string_view sheet);
     // A picture (rows from the top) as a texture the UI can draw.
     static std::shared_ptr<ui::Texture2D> TextureFromImage(const Image& picture, std::string name);
     // Sprites held by something at the moment.
@@ -61,8 +61,10 @@ public:
     static constexpr size_t kReleasedBudgetBytes = size_t{64} << 20;
     static size_t KeptBytes();
     static void SetKeptBudget(size_t bytes);
-    // A new scene is being built: what the scene before let go is kept until
-    // SceneChanged, so the new one takes back what it shows too, then dropped.
+    // A scene is being built (added or instead of the others): what was let go before
+    // is kept until SceneChanged, so the new scene takes back what it shows too, then
+    // dropped, and pictures loaded before and let go after are not kept unless the new
+    // scene loaded them too.
     static void SceneChanging();
     static void SceneChanged();
     // Forgets the manifest and the loaded sprites (each new Application does).

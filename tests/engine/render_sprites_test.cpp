@@ -29,6 +29,7 @@ constexpr const char* kManifest = R"({"sprites": {
   "Sprites/Test/Blocks": {"file": "Sprites/Test/blocks.png"},
   "Sprites/Test/NotDrawnYet": {"size": [64, 32]},
   "Sprites/Test/Missing": {"file": "Sprites/Test/none.png"},
+  "Sprites/Test/MissingSized": {"file": "Sprites/Test/none.png", "size": [4, 4]},
   "Sprites/Test/Broken": {"file": "Sprites/Test/broken.png"},
   "Sprites/Test/Outside": {"file": "../secret.png"},
   "Sprites/Test/BadPivot": {"pivot": "middle"}
@@ -96,16 +97,20 @@ TEST_F(RenderSpritesTest, ListedSpritesWithoutAUsablePictureLoadWithoutPixels) {
     };
     const Case cases[] = {
         {"Sprites/Test/Missing", "picture missing: Sprites/Test/none.png"},
+        {"Sprites/Test/MissingSized", "picture missing: Sprites/Test/none.png"},
         {"Sprites/Test/Broken", "picture unreadable: Sprites/Test/broken.png"},
         {"Sprites/Test/Outside", "is not a PNG or JPG path under the content root"},
         {"Sprites/Test/BadPivot", "\"pivot\" needs 2 numbers"},
     };
     for (const Case& c : cases) {
+        logs().Clear();
         auto sprite = SpriteLibrary::Load(c.path);
         ASSERT_NE(sprite, nullptr) << c.path;
+        EXPECT_TRUE(logs().ContainsSubstring(c.said)) << c.path;  // said as it is loaded
         EXPECT_FALSE(sprite->texture && sprite->texture->hasPixels()) << c.path;
-        EXPECT_TRUE(logs().ContainsSubstring(c.said)) << c.path;
     }
+    // A sprite whose picture is missing has none, listed size or not.
+    EXPECT_EQ(SpriteLibrary::Load("Sprites/Test/MissingSized")->texture, nullptr);
 }
 
 TEST_F(RenderSpritesTest, APictureIsDrawnTheRightWayUpAndFollowsItsTransform) {

@@ -28,7 +28,8 @@ constexpr const char* kManifest = R"({"sprites": {
   "Sprites/Test/Whole": {"file": "Sprites/Test/whole.png"},
   "Sprites/Test/Trimmed": {"file": "Sprites/Test/trimmed.png", "size": [40, 64],
                            "trim": [8, 13, 24, 39]},
-  "Sprites/Test/BadTrim": {"file": "Sprites/Test/trimmed.png", "trim": [8, 13, 24, 39]}
+  "Sprites/Test/BadTrim": {"file": "Sprites/Test/trimmed.png", "trim": [8, 13, 24, 39]},
+  "Sprites/Test/Other": {"file": "Sprites/Test/other.png", "size": [8, 8]}
 }})";
 
 engine::Image WholePicture() {
@@ -58,6 +59,7 @@ protected:
         engine::Image whole = WholePicture();
         WritePicture("whole.png", whole);
         WritePicture("trimmed.png", Part(whole, 8, 12, 24, 39));
+        WritePicture("other.png", Part(whole, 10, 14, 8, 8));
         UseManifest(kManifest);
     }
 
@@ -191,23 +193,28 @@ TEST_F(RenderTrimmedSpritesTest, KeptPixelsGoWithTheSceneAndWithinTheirBudget) {
     EXPECT_EQ(SpriteLibrary::KeptBytes(), kept);
     EXPECT_EQ(SpriteLibrary::Load("Sprites/Test/Trimmed")->texture->GetPixel(0, 0).a, 0.0f);
 
-    // The next scene takes back what it shows; the rest goes once it is built, and what
-    // the scene before lets go only after that (as the last frame's drawing let its
-    // pictures go) is not kept.
+    // The next scene takes back what it shows, kept or still shown; the rest goes once it
+    // is built. What the scene before lets go only after that (as the last frame's drawing
+    // list lets its pictures go) is kept only if the new scene shows it too.
     auto lingering = SpriteLibrary::Load("Sprites/Test/Trimmed");
-    ASSERT_TRUE(lingering->texture->hasPixels());
+    auto carried = SpriteLibrary::Load("Sprites/Test/Other");
+    ASSERT_TRUE(lingering->texture->hasPixels() && carried->texture->hasPixels());
     showAndLetGo("Sprites/Test/Whole");
     EXPECT_EQ(SpriteLibrary::KeptBytes(), kWhole);
-    engine::ui::SpritePtr takenBack;
-    engine::SceneManager::Register(98, "NextScene", [&](engine::Scene&) {
-        takenBack = SpriteLibrary::Load("Sprites/Test/Whole");
+    auto shown = std::make_shared<std::vector<engine::ui::SpritePtr>>();
+    engine::SceneManager::Register(98, "NextScene", [shown](engine::Scene&) {
+        shown->push_back(SpriteLibrary::Load("Sprites/Test/Whole"));
+        shown->push_back(SpriteLibrary::Load("Sprites/Test/Other"));
     });
     decoded = SpriteLibrary::DecodedCount();
     engine::SceneManager::LoadSceneNow(98, engine::LoadSceneMode::Single);
     EXPECT_EQ(SpriteLibrary::KeptBytes(), 0u);
-    EXPECT_FALSE(takenBack->texture->pixelsPending());
+    EXPECT_FALSE(shown->front()->texture->pixelsPending());  // its kept pixels
     lingering.reset();
+    carried.reset();
     EXPECT_EQ(SpriteLibrary::KeptBytes(), 0u);
+    shown->clear();
+    EXPECT_EQ(SpriteLibrary::KeptBytes(), kWhole + 8 * 8 * 4);
     EXPECT_TRUE(SpriteLibrary::Load("Sprites/Test/Trimmed")->texture->hasPixels());
     EXPECT_EQ(SpriteLibrary::DecodedCount(), decoded + 1);  // read afresh
 }
