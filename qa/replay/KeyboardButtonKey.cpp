@@ -14,11 +14,14 @@ void KeyboardButtonKey::Start() {
             if (virtualKeyBoard) (virtualKeyBoard.get()->*action)();
         });
     };
-    if (IsChar) {
-        if (label_) label_->text = Char;
+    auto types = [this] {
         button_->onClick.AddListener(Lifetime(), [this] {
             if (virtualKeyBoard) virtualKeyBoard->AddCharToInput(Char);
         });
+    };
+    if (IsChar) {
+        if (label_) label_->text = Char;
+        types();
     } else if (BackspaceKey) {
         bind(&VirtualKeyBoard::RemoveChar);
     } else if (EnterKey) {
@@ -27,9 +30,7 @@ void KeyboardButtonKey::Start() {
         bind(&VirtualKeyBoard::ToogleMayusMinusAllKeys);
     } else if (SpaceKey) {
         Char = " ";
-        button_->onClick.AddListener(Lifetime(), [this] {
-            if (virtualKeyBoard) virtualKeyBoard->AddCharToInput(" ");
-        });
+        types();
     } else if (NumbersKey) {
         bind(&VirtualKeyBoard::EnableNumeric);
     } else if (AlphabethKey) {

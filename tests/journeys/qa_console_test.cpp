@@ -160,6 +160,26 @@ protected:
     static int Cost() {
         return SaveManager::GetPersistentVariable<int>(*engine::Guid::TryParse(kFirstCost), -1);
     }
+    // A date-time variable of the "CostoGato" collection (the game's catalogue holds none).
+    static Quorlin::VarnoxFramework::VariableBase DateVariable(const char* id) {
+        Quorlin::VarnoxFramework::VariableBase date;
+        date.idVariable = id;
+        date.nameVariable = "LastGift";
+        date.nameCollection = "CostoGato";
+        date.idType = VariableUIElement::TypeData::DateTime;
+        date.defaultValue = "2024-01-31 13:45:00.0000000";
+        return date;
+    }
+    // Its row, made from the console's own template at the top of the list.
+    VariableUIElement* AddRowAtTop(VarnoxFramework::Cheats::GodModeVarsCheatsUISection& vars,
+                                   const Quorlin::VarnoxFramework::VariableBase& variable) {
+        engine::GameObject* object = vars.variableRowTemplate(vars.variablesContent.get());
+        object->transform()->SetSiblingIndex(0);
+        auto* row = object->GetComponent<VariableUIElement>();
+        row->Initialize(variable, false, std::nullopt);
+        StepFrames(3);
+        return row;
+    }
     CheatsController* console = nullptr;
 };
 
@@ -657,17 +677,9 @@ TEST_F(QaConsoleJourney, ADateRowIsSetWithThePickersAndCopiedAndPasted) {
     ASSERT_NE(vars, nullptr);
     for (int i = vars->variablesContent->transform()->childCount() - 1; i >= 1; --i)
         vars->variablesContent->transform()->GetChild(i)->gameObject()->SetActive(false);
-    Quorlin::VarnoxFramework::VariableBase variable;
-    variable.idVariable = "00000000-0000-4000-8000-0000000000d7";
-    variable.nameVariable = "LastGift";
-    variable.nameCollection = "CostoGato";
-    variable.idType = VariableUIElement::TypeData::DateTime;
-    variable.defaultValue = "2024-01-31 13:45:00.0000000";
-    engine::GameObject* object = vars->variableRowTemplate(vars->variablesContent.get());
-    object->transform()->SetSiblingIndex(0);
-    auto* row = object->GetComponent<VariableUIElement>();
-    row->Initialize(variable, false, std::nullopt);
-    StepFrames(3);
+    Quorlin::VarnoxFramework::VariableBase variable =
+        DateVariable("00000000-0000-4000-8000-0000000000d7");
+    VariableUIElement* row = AddRowAtTop(*vars, variable);
     auto pending = [&] {
         return VarnoxFramework::Cheats::PendingEdits::PendingText(variable.IdVariable());
     };
@@ -726,7 +738,7 @@ TEST_F(QaConsoleJourney, ADateRowIsSetWithThePickersAndCopiedAndPasted) {
     EXPECT_EQ(row->dateText->text, "2024-3-7");
 
     // The row's panel: the date's copy and paste only.
-    tap(object);
+    tap(row->gameObject());
     ASSERT_TRUE(row->PanelShown());
     EXPECT_TRUE(row->copyDate->gameObject()->activeInHierarchy());
     EXPECT_FALSE(row->copyValue->gameObject()->activeInHierarchy());
@@ -932,16 +944,8 @@ TEST_F(QaConsoleJourney, TheConsolesControlsLieWholeAndClearOfEachOther) {
     StepFrames(3);
 
     // A date row next to the number rows, at the top of the list.
-    Quorlin::VarnoxFramework::VariableBase date;
-    date.idVariable = "00000000-0000-4000-8000-0000000000d8";
-    date.nameVariable = "LastGift";
-    date.nameCollection = "CostoGato";
-    date.idType = VariableUIElement::TypeData::DateTime;
-    date.defaultValue = "2024-01-31 13:45:00.0000000";
-    engine::GameObject* dateObject = vars->variableRowTemplate(vars->variablesContent.get());
-    dateObject->transform()->SetSiblingIndex(0);
-    dateObject->GetComponent<VariableUIElement>()->Initialize(date, false, std::nullopt);
-    StepFrames(3);
+    engine::GameObject* dateObject =
+        AddRowAtTop(*vars, DateVariable("00000000-0000-4000-8000-0000000000d8"))->gameObject();
     const struct {
         engine::GameObject* row;
         size_t buttons;
