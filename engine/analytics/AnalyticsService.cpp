@@ -1,6 +1,7 @@
 #include "engine/analytics/AnalyticsService.h"
 
 #include <cstdio>
+#include <deque>
 #include <mutex>
 
 #include "engine/app/Application.h"
@@ -22,7 +23,7 @@ struct State {
     std::mutex mutex;
     bool ready = false;
     bool collecting = false;
-    std::vector<AnalyticsEvent> captured;
+    std::deque<AnalyticsEvent> captured;  // a long session's events would only grow
 };
 
 void ResetState();
@@ -116,6 +117,7 @@ void AnalyticsService::LogEvent(std::string_view name, const AnalyticsParameters
     std::lock_guard lock(s.mutex);
     if (!s.collecting) return;
     s.captured.push_back(event);
+    if (s.captured.size() > kCapturedEvents) s.captured.pop_front();
     // Under the lock, so lines from two threads never interleave.
     Append(event);
 }
@@ -142,7 +144,7 @@ void AnalyticsService::Append(const AnalyticsEvent& event) {
 std::vector<AnalyticsEvent> AnalyticsService::Captured() {
     State& s = TheState();
     std::lock_guard lock(s.mutex);
-    return s.captured;
+    return {s.captured.begin(), s.captured.end()};
 }
 
 void AnalyticsService::ClearCaptured() {

@@ -39,6 +39,8 @@ public:
     static void LogEvent(std::string_view name);
     static void LogEvent(std::string_view name, const AnalyticsParameters& params);
 
+    // The events logged lately, oldest first: the last kCapturedEvents (the file has all).
+    static constexpr size_t kCapturedEvents = 10000;
     static std::vector<AnalyticsEvent> Captured();
     static void ClearCaptured();
     static std::filesystem::path FilePath();

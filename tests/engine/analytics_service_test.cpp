@@ -57,6 +57,20 @@ TEST_F(AnalyticsServiceTest, EventsAreWrittenOnlyWhileCollectionIsOn) {
     EXPECT_TRUE(AnalyticsService::Captured().empty());
 }
 
+// A long session's events don't pile up in memory: only the last ones are kept there.
+TEST_F(AnalyticsServiceTest, OnlyTheLatestEventsAreKeptInMemory) {
+    AnalyticsService::SetCollectionEnabled(true);
+    constexpr size_t kMore = 5;
+    for (size_t i = 0; i < AnalyticsService::kCapturedEvents + kMore; ++i)
+        AnalyticsService::LogEvent("Tick", {{"n", std::to_string(i)}});
+    auto captured = AnalyticsService::Captured();
+    ASSERT_EQ(captured.size(), AnalyticsService::kCapturedEvents);
+    EXPECT_EQ(captured.front().params, (engine::AnalyticsParameters{{"n", std::to_string(kMore)}}));
+    EXPECT_EQ(captured.back().params,
+              (engine::AnalyticsParameters{
+                  {"n", std::to_string(AnalyticsService::kCapturedEvents + kMore - 1)}}));
+}
+
 TEST_F(AnalyticsServiceTest, AwkwardTextStillMakesOneValidLinePerEvent) {
     AnalyticsService::SetCollectionEnabled(true);
     AnalyticsService::LogEvent("Odd\n\"name\"", {{"quote\"", "line\nbreak"}, {"bad", "\xff\xfe"}});
