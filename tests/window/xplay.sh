@@ -62,8 +62,10 @@ xplay_fail() {
   exit 1
 }
 
-xplay_start() {
-  XPLAY_DATA=${XPLAY_DATA:-$(mktemp -d)}
+# Starts Xvfb and the game once; 0 when its window showed, 1 when the game could not open one
+# on that display and plays headless instead (the display is then worth starting again), and
+# fails the journey when the game ended or its window never came.
+_xplay_launch() {
   # The game keeps the shown scene and its controls' places here (see app/ControlsFile.h).
   XPLAY_CONTROLS=$XPLAY_DATA/controls.txt
   export TOFFLINS_SETTING_window__controlsFile=$XPLAY_CONTROLS
@@ -85,15 +87,32 @@ xplay_start() {
   # Up to 60 s: on a loaded machine (the whole suite in parallel) a start can be slow.
   for i in $(seq 1 600); do
     XPLAY_WIN=$(xdotool search --onlyvisible --pid "$XPLAY_GAME" 2>/dev/null | tail -n 1)
-    [ -n "$XPLAY_WIN" ] && break
+    [ -n "$XPLAY_WIN" ] && return 0
+    grep -qF "playing headless" "$XPLAY_DATA/game-out.txt" 2>/dev/null && break
     sleep 0.1
   done
-  if [ -z "$XPLAY_WIN" ]; then
-    if kill -0 "$XPLAY_GAME" 2>/dev/null; then echo "xplay: the game runs on $XPLAY_DISPLAY" >&2
-    else echo "xplay: the game ended before its window showed; its last output:" >&2; fi
-    tail -n 5 "$XPLAY_DATA/game-out.txt" >&2
-    xplay_fail "the game's window did not appear"
+  if grep -qF "playing headless" "$XPLAY_DATA/game-out.txt" 2>/dev/null; then
+    echo "xplay: the game could not open its window on $XPLAY_DISPLAY:" >&2
+    grep -iE "video|display|window|headless" "$XPLAY_DATA/game-out.txt" | sed 's/^/xplay:   /' >&2
+    return 1
   fi
+  if kill -0 "$XPLAY_GAME" 2>/dev/null; then echo "xplay: the game runs on $XPLAY_DISPLAY" >&2
+  else echo "xplay: the game ended before its window showed; its last output:" >&2; fi
+  tail -n 5 "$XPLAY_DATA/game-out.txt" >&2
+  xplay_fail "the game's window did not appear"
+}
+
+xplay_start() {
+  local fresh=
+  [ -n "${XPLAY_DATA:-}" ] || { XPLAY_DATA=$(mktemp -d); fresh=1; }
+  _xplay_launch "$@" && return 0
+  # A display that turned the game away under load is started again once, with the game in a
+  # data folder as it was (a fresh one, unless the journey gave its own).
+  kill -9 "$XPLAY_GAME" 2>/dev/null; wait "$XPLAY_GAME" 2>/dev/null; XPLAY_GAME=
+  xplay_stop
+  if [ -n "$fresh" ]; then XPLAY_DATA=$(mktemp -d); fi
+  echo "xplay: starting the display and the game again" >&2
+  _xplay_launch "$@" || xplay_fail "the game's window did not appear"
 }
 
 xplay_size() { eval "$(xdotool getwindowgeometry --shell "$XPLAY_WIN" | grep -E '^(WIDTH|HEIGHT)=')"; }
