@@ -35,7 +35,7 @@ test-asan: deps
 
 # The time manager's threads under ThreadSanitizer.
 TSAN_BUILD ?= build-tsan
-TSAN_TESTS ?= ^(TimeManager|GameTime|ClockSync|SntpClient|SocketUdp|TimeConfig|WorkerTimer|MainThreadQueue|RenderPictureDecode)
+TSAN_TESTS ?= ^(TimeManager|GameTime|ClockSync|SntpClient|SocketUdp|TimeConfig|WorkerTimer|MainThreadQueue|RenderPictureDecode|RenderPicturePrefetch)
 test-tsan: deps
 	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 		-DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread

@@ -8,6 +8,8 @@
 //                         (each of the 23 in turn, every one opened once before)
 //   BM_EditorPanelFirstOpening  the editor, a category opened for the first time
 //                         since the scene began (the scene begun again after all 23)
+//   BM_EditorOpening      the editor's frames from its opening until its option pictures
+//                         are decoded (the scene begun again then)
 //   BM_RoomTenStickers    the room with 10 stickers placed, idle
 //   BM_RoomDragSticker    the same room, a finger dragging one of the stickers
 //   BM_ClothingShop       the clothing shop over the start screen, idle
@@ -16,11 +18,14 @@
 //   BM_BubbleRound        a bubble round being played, bubbles drifting
 //   BM_BalloonRound       a balloon round, the cat steered by a finger
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/bench_scenes.h"
 #include "engine/input/Input.h"
+#include "engine/render/PicturePrefetch.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Transform.h"
@@ -48,9 +53,12 @@ bool Reached(benchmark::State& state, bool reached, const char* what) {
     return reached;
 }
 
+// The editor on a new character, its option pictures decoded (as they are a moment after
+// the editor opens).
 void OpenEditor(PlayedGame& game) {
     game.Press("btnNuevoPersonaje");
     game.app().StepSeconds(2, kFrame);
+    game.SettlePictures();
 }
 
 void BM_StartScreen(benchmark::State& state) {
@@ -115,27 +123,57 @@ void BM_EditorPanelFirstOpening(benchmark::State& state) {
     PlayedGame game("frame-first-opening");
     OpenEditor(game);
     if (!Reached(state, PlayedGame::Find("Btnsueter") != nullptr, "no editor")) return;
-    size_t decoded = engine::render::SpriteLibrary::DecodedCount();
+    // Pictures decoded in the measured frames, not in the scene's new beginnings.
+    size_t decoded = 0, mark = engine::render::SpriteLibrary::DecodedCount();
     auto category = [](long frame) {
         return kCategories[static_cast<size_t>(frame) % kCategories.size()];
     };
     FrameTimes(
         state, game, [&](long frame) { PlayedGame::Click("Btn" + category(frame)); },
         [&](long frame) {
-            if (frame == 0 || category(frame) != kCategories.front()) return;
-            // Every category opened: the scene begins again, none of its pictures kept.
-            engine::SceneManager::LoadSceneNow(content::scenes::kDressUpScene);
-            game.app().StepSeconds(2, kFrame);
-            OpenEditor(game);
+            decoded += engine::render::SpriteLibrary::DecodedCount() - mark;
+            if (frame != 0 && category(frame) == kCategories.front()) {
+                // Every category opened: the scene begins again, none of its pictures kept.
+                engine::SceneManager::LoadSceneNow(content::scenes::kDressUpScene);
+                game.app().StepSeconds(2, kFrame);
+                OpenEditor(game);
+            }
+            mark = engine::render::SpriteLibrary::DecodedCount();
         });
+    decoded += engine::render::SpriteLibrary::DecodedCount() - mark;
     state.counters["decoded_per_frame"] =
-        static_cast<double>(engine::render::SpriteLibrary::DecodedCount() - decoded) /
-        static_cast<double>(state.iterations());
+        static_cast<double>(decoded) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_EditorPanelFirstOpening)
     ->Iterations(static_cast<int64_t>(kCategories.size()) * 3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+void BM_EditorOpening(benchmark::State& state) {
+    PlayedGame game("frame-editor-opening");
+    if (!Reached(state, PlayedGame::Find("btnNuevoPersonaje") != nullptr, "no start screen"))
+        return;
+    bool open = false;
+    long openings = 0;
+    FrameTimes(
+        state, game,
+        [&](long) {
+            if (open) return;
+            PlayedGame::Click("btnNuevoPersonaje");
+            open = true;
+            ++openings;
+        },
+        [&](long) {
+            // Frames at the screen's pace, so the decoding keeps up as it does in the window.
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (!open || engine::render::PicturePrefetch::Busy() > 0) return;
+            engine::SceneManager::LoadSceneNow(content::scenes::kDressUpScene);
+            game.app().StepSeconds(2, kFrame);
+            open = false;
+        });
+    state.counters["openings"] = static_cast<double>(openings);
+}
+BENCHMARK(BM_EditorOpening)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The room with ten stickers placed from its sticker panel; their count is "stickers".
 int OpenRoomWithStickers(PlayedGame& game) {

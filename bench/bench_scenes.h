@@ -15,6 +15,7 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/bench_app.h"
@@ -25,6 +26,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PicturePrefetch.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -73,6 +75,14 @@ public:
     void StepUntil(const std::function<bool()>& done) {
         double end = engine::Time::time + 30;
         while (!done() && engine::Time::time < end) app().Step(kFrame);
+    }
+    // Plays frames at the screen's pace until no picture is being decoded ahead of being
+    // shown (the editor's option pictures, while the player looks at the character).
+    void SettlePictures() {
+        for (int i = 0; i < 3000 && engine::render::PicturePrefetch::Busy() > 0; ++i) {
+            app().Step(kFrame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
     }
     // Goes to another scene through the scene manager, as the game's buttons do.
     void Open(int buildIndex, const std::string& name) {

@@ -15,9 +15,11 @@
 #include "dressup/rig/ControlFondo.h"
 #include "dressup/rig/ZoomPersonaje.h"
 #include "dressup/rig/moverCapa.h"
+#include "dressup/ui/ItemFrame.h"
 #include "dressup/ui/UIManagerDressUp.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
+#include "engine/render/PicturePrefetch.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteSheets.h"
 #include "engine/scene/GameObject.h"
@@ -218,6 +220,34 @@ void ControlJuego::ConstruirPanelCategoria(const std::string& categoria) {
     }
     Quorlin::VarnoxFramework::QXAnalyticsAdapter::SendEvent("Category_Clicked",
                                                             {{"Category", categoria}});
+}
+
+void ControlJuego::PrepararPanelesEditor() {
+    if (!prefetch_) prefetch_ = gameObject()->AddComponent<engine::render::PicturePrefetch>();
+    // What every panel shows: the option slot, the blank buttons, the badges, the chosen
+    // tab's look.
+    std::vector<engine::ui::SpritePtr> comunes;
+    if (refGra)
+        comunes = {refGra->BtnElementoFondo(),
+                   refGra->Mascara(),
+                   refGra->ManosRef(),
+                   refGra->BtnCompraItem(ReferenciasGraficasManager::kBadgeLocked),
+                   refGra->BtnCompraItem(ReferenciasGraficasManager::kBadgeOffered),
+                   refGra->BtnCompraItem(ReferenciasGraficasManager::kBadgeWorld)};
+    if (botonSeleccion* looks = botonSeleccion::Instance())
+        comunes.insert(comunes.end(), looks->seleccionados.begin(), looks->seleccionados.end());
+    std::vector<std::string> rutas;
+    for (const SpritePtr& sprite : comunes)
+        if (sprite) rutas.push_back(sprite->path);
+    prefetch_->Add(rutas);
+    for (const std::string& categoria : CategoriasManager::Wearable()) {
+        // The panel loads each item's sprite and shows its button picture.
+        std::vector<std::string> items = RutasPanel(categoria), shown;
+        for (const std::string& path : items)
+            shown.push_back(ItemFrame::ShownPath(path, categoria));
+        prefetch_->Add(shown);
+        prefetch_->AddUndrawn(items);
+    }
 }
 
 void ControlJuego::cargarElementosTema(const std::string& categoria) {

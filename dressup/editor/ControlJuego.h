@@ -40,6 +40,10 @@ class ManejadorDatos;
 class PNGUploader;
 class ReferenciasGraficasManager;
 
+namespace engine::render {
+class PicturePrefetch;
+}
+
 class ControlJuego : public engine::Component, public ControlJuegoBase, public ControlJuegoItems {
     ENGINE_COMPONENT("ControlJuego")
 public:
@@ -194,6 +198,10 @@ private:
     void cargarTienda();
     void CargarElementosEscena();
     void cargarElementosTema(const std::string& categoria);
+    // The editor opens: every category's option pictures are decoded in the background,
+    // so a category's first opening has none left to decode.
+    void PrepararPanelesEditor();
+    engine::Ref<engine::render::PicturePrefetch> prefetch_;
     void ponerElementoTema(const std::string& categoria, int i, TipoItem tipo,
                            const engine::ui::SpritePtr& sprite);
     void MarcarBoton(engine::GameObject* boton, const std::string& categoria, bool seleccionado);

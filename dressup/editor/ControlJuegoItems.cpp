@@ -45,6 +45,12 @@ std::vector<std::string> ControlJuegoItems::RutasCompra(std::string_view categor
     return paths;
 }
 
+std::vector<std::string> ControlJuegoItems::RutasPanel(std::string_view categoria) {
+    std::vector<std::string> paths = engine::SpriteSheets::ListedPaths(Path(categoria, categoria));
+    for (std::string& compra : RutasCompra(categoria)) paths.push_back(std::move(compra));
+    return paths;
+}
+
 std::vector<SpritePtr> ControlJuegoItems::ObtenerSpriteCompra(std::string_view categoria) {
     std::vector<SpritePtr> list;
     for (const std::string& path : RutasCompra(categoria))

@@ -20,6 +20,8 @@ public:
     static std::vector<engine::ui::SpritePtr> ObtenerSpriteCompra(std::string_view categoria);
     // That list's sprite paths, without loading them.
     static std::vector<std::string> RutasCompra(std::string_view categoria);
+    // The sprite paths a category's option panel shows: its free items, then that list.
+    static std::vector<std::string> RutasPanel(std::string_view categoria);
     // Element `indice` of that list (none past its end), loading that sprite alone.
     static engine::ui::SpritePtr SpriteCompra(std::string_view categoria, int indice);
     // An item's sprite for icons; none when it doesn't load.

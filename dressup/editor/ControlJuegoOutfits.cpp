@@ -172,6 +172,7 @@ void ControlJuego::generadorRandomDos() {
 void ControlJuego::CrearNuevoPersonaje() {
     if (UIManagerDressUp* shell = UIManagerDressUp::Instance()) {
         shell->verEditorMulti("editor");
+        PrepararPanelesEditor();
         reestablecerPersonaje();
         if (GameObject* contenedor = shell->contenedorEditor.get())
             if (engine::Transform* scroll = contenedor->transform()->parent())

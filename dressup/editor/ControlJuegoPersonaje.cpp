@@ -277,6 +277,7 @@ void ControlJuego::DeseleccionarBotonAnterior(bool HayBotonAnterior) {
 
 void ControlJuego::cargarPersonaje(const std::string& nombrePersonaje) {
     if (UIManagerDressUp* shell = UIManagerDressUp::Instance()) shell->verEditorMulti("editor");
+    PrepararPanelesEditor();
     reestablecerPersonaje();
     if (!manager_) manager_ = &ManejadorDatos::Instance();
     std::optional<Personaje> stored = manager_->Cargar(nombrePersonaje);

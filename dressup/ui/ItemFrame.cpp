@@ -53,15 +53,19 @@ const Rig& TheRig() {
     return rig;
 }
 
-// The item's own button picture, drawn at the size buttons show it, when the art has one:
-// "Sprites/<categoria>/<name>" has "Sprites/Opciones/<name>".
+// Where the item at `path` has its own button picture, drawn at the size buttons show it,
+// when the art has one: "Sprites/<categoria>/<name>" has "Sprites/Opciones/<name>".
+std::string ButtonPicturePath(const std::string& path, const std::string& categoria) {
+    std::string folder = "Sprites/" + categoria + "/";
+    if (!path.starts_with(folder)) return {};
+    return std::string(ItemFrame::kButtonPictures) + path.substr(path.rfind('/') + 1);
+}
+
 SpritePtr ButtonPicture(const SpritePtr& sprite, const std::string& categoria) {
     if (!sprite) return nullptr;
-    std::string folder = "Sprites/" + categoria + "/";
-    if (!sprite->path.starts_with(folder)) return nullptr;
-    size_t slash = sprite->path.rfind('/');
-    std::string path = std::string(ItemFrame::kButtonPictures) + sprite->path.substr(slash + 1);
-    return engine::render::SpriteLibrary::Load(path);  // none when not listed
+    std::string path = ButtonPicturePath(sprite->path, categoria);
+    return path.empty() ? nullptr
+                        : engine::render::SpriteLibrary::Load(path);  // none when not listed
 }
 
 }  // namespace
@@ -101,6 +105,12 @@ SpritePtr ItemFrame::Framed(const SpritePtr& sprite, const std::string& categori
     view->textureOffset = sprite->textureOffset;
     views[sprite.get()] = {sprite, view};
     return view;
+}
+
+std::string ItemFrame::ShownPath(const std::string& path, const std::string& categoria) {
+    if (!TheRig().regions.contains(categoria)) return path;
+    std::string button = ButtonPicturePath(path, categoria);
+    return !button.empty() && engine::render::SpriteLibrary::IsListed(button) ? button : path;
 }
 
 void ItemFrame::Frame(engine::ui::Image* image, const std::string& categoria) {

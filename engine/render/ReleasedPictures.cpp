@@ -54,6 +54,11 @@ void ReleasedPictures::SetBudget(size_t budgetBytes) {
     Trim();
 }
 
+size_t ReleasedPictures::budget() const {
+    std::lock_guard lock(mutex_);
+    return budget_;
+}
+
 size_t ReleasedPictures::bytes() const {
     std::lock_guard lock(mutex_);
     return bytes_;

@@ -43,6 +43,7 @@ public:
               std::vector<unsigned char>& rgba);
 
     void SetBudget(size_t budgetBytes);
+    size_t budget() const;
     size_t bytes() const;
 
 private:

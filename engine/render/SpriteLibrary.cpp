@@ -545,6 +545,10 @@ size_t SpriteLibrary::KeptBytes() {
     return State().released.bytes();
 }
 
+size_t SpriteLibrary::KeptBudget() {
+    return State().released.budget();
+}
+
 void SpriteLibrary::SetKeptBudget(size_t bytes) {
     State().released.SetBudget(bytes);
 }

@@ -60,6 +60,7 @@ public:
     // Pixels of pictures let go and kept, in bytes, and their budget.
     static constexpr size_t kReleasedBudgetBytes = size_t{64} << 20;
     static size_t KeptBytes();
+    static size_t KeptBudget();
     static void SetKeptBudget(size_t bytes);
     // A scene is being built (added or instead of the others): what was let go before
     // is kept until SceneChanged, so the new scene takes back what it shows too, then

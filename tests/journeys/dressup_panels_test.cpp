@@ -3,8 +3,10 @@
 // panel is rebuilt, and an item bought in the shop turning up as owned.
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/DatabaseManager.h"
@@ -12,7 +14,9 @@
 #include "dressup/editor/ControlJuego.h"
 #include "dressup/editor/ReferenciasGraficasManager.h"
 #include "dressup/editor/TiendaEditor.h"
+#include "engine/render/PicturePrefetch.h"
 #include "engine/render/PlaceholderReport.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
 #include "services/widgets/UIControllerPanelWarning.h"
@@ -82,6 +86,34 @@ TEST_F(DressUpPanels, EveryCategoryDrawsItsOptionsOnPictures) {
             entry.message.find("ScrollRectOpciones") != std::string::npos)
             flat.push_back(entry.message);
     EXPECT_TRUE(flat.empty()) << flat.size() << " flat squares, first " << flat.front();
+}
+
+// While the player looks at the new character, every category's option pictures are
+// decoded in the background: each category then opens on pictures already decoded.
+TEST_F(DressUpPanels, OptionPicturesAreDecodedBeforeTheirCategoryIsFirstOpened) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (engine::render::PicturePrefetch::Busy() > 0 && std::chrono::steady_clock::now() < end) {
+        StepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(engine::render::PicturePrefetch::Busy(), 0u);
+    EXPECT_GT(engine::render::SpriteLibrary::KeptBytes(), size_t{16} << 20);
+    for (const std::string& categoria : CategoriasManager::Wearable()) {
+        ASSERT_TRUE(Tap("Btn" + categoria)) << categoria;
+        engine::GameObject* panel = Find("PANEL" + categoria);
+        ASSERT_NE(panel, nullptr) << categoria;
+        int pictures = 0;
+        std::vector<std::string> undecoded;
+        for (auto* image : panel->GetComponentsInChildren<engine::ui::Image>()) {
+            const engine::ui::SpritePtr& sprite = image->sprite;
+            if (!sprite || !sprite->texture) continue;
+            ++pictures;
+            if (sprite->texture->pixelsPending()) undecoded.push_back(sprite->path);
+        }
+        EXPECT_GT(pictures, 2) << categoria;
+        EXPECT_TRUE(undecoded.empty())
+            << categoria << ": " << undecoded.size() << " not decoded, first " << undecoded.front();
+    }
 }
 
 TEST_F(DressUpPanels, HatsComeInTheirOrderWithTheirBadges) {

@@ -1,0 +1,151 @@
+#include "engine/render/PicturePrefetch.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/Time.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Texture2D.h"
+
+namespace engine::render {
+
+// The worker: decodes the textures handed to it, in order, one at a time.
+struct PicturePrefetch::Worker {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<const ui::Texture2D*> todo;
+    std::vector<const ui::Texture2D*> done;
+    bool stop = false;
+    std::thread thread;
+
+    Worker() : thread([this] { Run(); }) {}
+
+    void Run() {
+        for (;;) {
+            const ui::Texture2D* texture = nullptr;
+            {
+                std::unique_lock lock(mutex);
+                wake.wait(lock, [this] { return stop || !todo.empty(); });
+                if (stop) return;
+                texture = todo.front();
+                todo.pop_front();
+            }
+            texture->hasPixels();  // decodes them, unless the painter got there first
+            std::lock_guard lock(mutex);
+            done.push_back(texture);
+        }
+    }
+
+    void Hand(const ui::Texture2D* texture) {
+        {
+            std::lock_guard lock(mutex);
+            todo.push_back(texture);
+        }
+        wake.notify_one();
+    }
+
+    void Join() {
+        {
+            std::lock_guard lock(mutex);
+            stop = true;
+        }
+        wake.notify_one();
+        thread.join();
+    }
+};
+
+PicturePrefetch::PicturePrefetch() = default;
+
+PicturePrefetch::~PicturePrefetch() {
+    Stop();
+}
+
+void PicturePrefetch::Add(const std::vector<std::string>& paths) {
+    Queue(paths, true);
+}
+
+void PicturePrefetch::AddUndrawn(const std::vector<std::string>& paths) {
+    Queue(paths, false);
+}
+
+void PicturePrefetch::Queue(const std::vector<std::string>& paths, bool decode) {
+    for (const std::string& path : paths)
+        if (asked_.insert(path).second) queue_.push_back({path, decode});
+}
+
+bool PicturePrefetch::Done() const {
+    return queue_.empty() && decoding_.empty();
+}
+
+size_t PicturePrefetch::Busy() {
+    auto all = Object::FindObjectsOfType<PicturePrefetch>(true);
+    return static_cast<size_t>(
+        std::count_if(all.begin(), all.end(), [](const PicturePrefetch* p) { return !p->Done(); }));
+}
+
+void PicturePrefetch::Update() {
+    LetGoDecoded();
+    if (queue_.empty()) return;
+    size_t budget = SpriteLibrary::KeptBudget();
+    auto until = std::chrono::steady_clock::now() +
+                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                     std::chrono::duration<double>(kLoadingShare * Time::unscaledDeltaTime));
+    for (size_t loads = 0; !queue_.empty(); ++loads) {
+        if (loads > 0 && std::chrono::steady_clock::now() >= until) break;
+        ui::SpritePtr sprite = SpriteLibrary::Load(queue_.front().path);
+        bool decode = queue_.front().decode;
+        queue_.pop_front();
+        if (!decode) continue;
+        // Not listed, without a picture, with its pixels at hand (shown, or kept: loading
+        // took them back, and letting go keeps them again), or already with the worker
+        // (another sprite of the same picture).
+        if (!sprite || !sprite->texture || !sprite->texture->pixelsPending() ||
+            decoding_.contains(sprite->texture.get()))
+            continue;
+        const ui::Texture2D& texture = *sprite->texture;
+        size_t bytes = static_cast<size_t>(texture.width()) * texture.height() * 4;
+        if (SpriteLibrary::KeptBytes() + decodingBytes_ + bytes > budget) {
+            // No room to keep more: the rest is decoded when shown.
+            queue_.clear();
+            break;
+        }
+        if (!worker_) worker_ = std::make_unique<Worker>();
+        worker_->Hand(&texture);
+        decoding_.emplace(&texture, sprite->texture);
+        decodingBytes_ += bytes;
+    }
+}
+
+// The pictures the worker has decoded are let go (their pixels kept).
+void PicturePrefetch::LetGoDecoded() {
+    if (!worker_) return;
+    std::vector<const ui::Texture2D*> done;
+    {
+        std::lock_guard lock(worker_->mutex);
+        done.swap(worker_->done);
+    }
+    for (const ui::Texture2D* texture : done) {
+        decodingBytes_ -= static_cast<size_t>(texture->width()) * texture->height() * 4;
+        decoding_.erase(texture);
+    }
+    // All done: the worker ends (another starts if more is asked for).
+    if (Done()) Stop();
+}
+
+void PicturePrefetch::OnDestroy() {
+    Stop();
+}
+
+void PicturePrefetch::Stop() {
+    if (worker_) worker_->Join();
+    worker_.reset();
+    queue_.clear();
+    decoding_.clear();
+    decodingBytes_ = 0;
+}
+
+}  // namespace engine::render
