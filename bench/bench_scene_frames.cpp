@@ -9,7 +9,8 @@
 //   BM_EditorPanelFirstOpening  the editor, a category opened for the first time
 //                         since the scene began (the scene begun again after all 23)
 //   BM_EditorOpening      the editor's frames from its opening until its option pictures
-//                         are decoded (the scene begun again then)
+//                         are decoded (the scene begun again then); opening_frame_* are
+//                         the frames of the tap that opens it
 //   BM_RoomTenStickers    the room with 10 stickers placed, idle
 //   BM_RoomDragSticker    the same room, a finger dragging one of the stickers
 //   BM_ClothingShop       the clothing shop over the start screen, idle
@@ -153,17 +154,23 @@ void BM_EditorOpening(benchmark::State& state) {
     PlayedGame game("frame-editor-opening");
     if (!Reached(state, PlayedGame::Find("btnNuevoPersonaje") != nullptr, "no start screen"))
         return;
-    bool open = false;
-    long openings = 0;
+    bool open = false, pressed = false;
+    std::vector<double> openingMs;  // the frames of the tap that opens the editor
+    std::chrono::steady_clock::time_point pressedAt;
     FrameTimes(
         state, game,
         [&](long) {
             if (open) return;
+            pressedAt = std::chrono::steady_clock::now();
             PlayedGame::Click("btnNuevoPersonaje");
-            open = true;
-            ++openings;
+            open = pressed = true;
         },
         [&](long) {
+            if (pressed)
+                openingMs.push_back(std::chrono::duration<double, std::milli>(
+                                        std::chrono::steady_clock::now() - pressedAt)
+                                        .count());
+            pressed = false;
             // Frames at the screen's pace, so the decoding keeps up as it does in the window.
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             if (!open || engine::render::PicturePrefetch::Busy() > 0) return;
@@ -171,7 +178,8 @@ void BM_EditorOpening(benchmark::State& state) {
             game.app().StepSeconds(2, kFrame);
             open = false;
         });
-    state.counters["openings"] = static_cast<double>(openings);
+    state.counters["openings"] = static_cast<double>(openingMs.size());
+    bench::Spread(state, "opening_frame_", std::move(openingMs));
 }
 BENCHMARK(BM_EditorOpening)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -223,6 +223,7 @@ void ControlJuego::ConstruirPanelCategoria(const std::string& categoria) {
 }
 
 void ControlJuego::PrepararPanelesEditor() {
+    if (!prefetch_) prefetch_ = GetComponent<engine::render::PicturePrefetch>();
     if (!prefetch_) prefetch_ = gameObject()->AddComponent<engine::render::PicturePrefetch>();
     // What every panel shows: the option slot, the blank buttons, the badges, the chosen
     // tab's look.
@@ -240,13 +241,15 @@ void ControlJuego::PrepararPanelesEditor() {
     for (const SpritePtr& sprite : comunes)
         if (sprite) rutas.push_back(sprite->path);
     prefetch_->Add(rutas);
+    // A category's panel loads each item's sprite and shows its button picture.
     for (const std::string& categoria : CategoriasManager::Wearable()) {
-        // The panel loads each item's sprite and shows its button picture.
-        std::vector<std::string> items = RutasPanel(categoria), shown;
-        for (const std::string& path : items)
-            shown.push_back(ItemFrame::ShownPath(path, categoria));
-        prefetch_->Add(shown);
-        prefetch_->AddUndrawn(items);
+        prefetch_->AddLater([categoria] {
+            engine::render::PicturePrefetch::Batch batch;
+            batch.undrawn = RutasPanel(categoria);
+            for (const std::string& path : batch.undrawn)
+                batch.drawn.push_back(ItemFrame::ShownPath(path, categoria));
+            return batch;
+        });
     }
 }
 

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Time.h"
 #include "engine/render/SpriteLibrary.h"
@@ -72,9 +73,15 @@ void PicturePrefetch::AddUndrawn(const std::vector<std::string>& paths) {
     Queue(paths, false);
 }
 
+void PicturePrefetch::AddLater(std::function<Batch()> batch) {
+    queue_.push_back({"", true, std::move(batch)});
+    justAsked_ = true;
+}
+
 void PicturePrefetch::Queue(const std::vector<std::string>& paths, bool decode) {
     for (const std::string& path : paths)
-        if (asked_.insert(path).second) queue_.push_back({path, decode});
+        if (asked_.insert(path).second) queue_.push_back({path, decode, {}});
+    justAsked_ = true;
 }
 
 bool PicturePrefetch::Done() const {
@@ -89,35 +96,51 @@ size_t PicturePrefetch::Busy() {
 
 void PicturePrefetch::Update() {
     LetGoDecoded();
-    if (queue_.empty()) return;
+    // The frame work is asked for in has what asked for it to show: loading starts after it.
+    bool justAsked = std::exchange(justAsked_, false);
+    if (queue_.empty() || justAsked) return;
     size_t budget = SpriteLibrary::KeptBudget();
     auto until = std::chrono::steady_clock::now() +
                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                      std::chrono::duration<double>(kLoadingShare * Time::unscaledDeltaTime));
     for (size_t loads = 0; !queue_.empty(); ++loads) {
         if (loads > 0 && std::chrono::steady_clock::now() >= until) break;
-        ui::SpritePtr sprite = SpriteLibrary::Load(queue_.front().path);
-        bool decode = queue_.front().decode;
-        queue_.pop_front();
-        if (!decode) continue;
-        // Not listed, without a picture, with its pixels at hand (shown, or kept: loading
-        // took them back, and letting go keeps them again), or already with the worker
-        // (another sprite of the same picture).
-        if (!sprite || !sprite->texture || !sprite->texture->pixelsPending() ||
-            decoding_.contains(sprite->texture.get()))
-            continue;
-        const ui::Texture2D& texture = *sprite->texture;
-        size_t bytes = static_cast<size_t>(texture.width()) * texture.height() * 4;
-        if (SpriteLibrary::KeptBytes() + decodingBytes_ + bytes > budget) {
-            // No room to keep more: the rest is decoded when shown.
-            queue_.clear();
-            break;
-        }
-        if (!worker_) worker_ = std::make_unique<Worker>();
-        worker_->Hand(&texture);
-        decoding_.emplace(&texture, sprite->texture);
-        decodingBytes_ += bytes;
+        LoadFront(budget);
     }
+}
+
+void PicturePrefetch::LoadFront(size_t budget) {
+    Queued front = std::move(queue_.front());
+    queue_.pop_front();
+    if (front.later) {
+        // In the batch's place: what it draws, then the rest (a path in both is drawn).
+        Batch batch = front.later();
+        std::vector<Queued> paths;
+        for (bool decode : {true, false})
+            for (std::string& path : decode ? batch.drawn : batch.undrawn)
+                if (asked_.insert(path).second) paths.push_back({std::move(path), decode, {}});
+        queue_.insert(queue_.begin(), std::make_move_iterator(paths.begin()),
+                      std::make_move_iterator(paths.end()));
+        return;
+    }
+    ui::SpritePtr sprite = SpriteLibrary::Load(front.path);
+    // Not to be drawn, not listed, without a picture, with its pixels at hand (shown, or
+    // kept: loading took them back, and letting go keeps them again), or already with the
+    // worker (another sprite of the same picture).
+    if (!front.decode || !sprite || !sprite->texture || !sprite->texture->pixelsPending() ||
+        decoding_.contains(sprite->texture.get()))
+        return;
+    const ui::Texture2D& texture = *sprite->texture;
+    size_t bytes = static_cast<size_t>(texture.width()) * texture.height() * 4;
+    if (SpriteLibrary::KeptBytes() + decodingBytes_ + bytes > budget) {
+        // No room to keep more: the rest is decoded when shown.
+        queue_.clear();
+        return;
+    }
+    if (!worker_) worker_ = std::make_unique<Worker>();
+    worker_->Hand(&texture);
+    decoding_.emplace(&texture, sprite->texture);
+    decodingBytes_ += bytes;
 }
 
 // The pictures the worker has decoded are let go (their pixels kept).

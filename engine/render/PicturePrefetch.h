@@ -4,18 +4,22 @@
 // player looks at the character, so that a category's first opening has
 // nothing left to decode.
 //
-// Each frame it loads the sprites queued for a share of the time between
-// frames (on the main thread, as every load is), hands the pictures still to
-// be decoded to its worker, and lets go of those the worker has decoded: their pixels join the kept
-// ones (SpriteLibrary), which the scene takes back with no decoding when it shows them. It loads no
-// more than the kept pictures' budget has room for, so it never pushes out pictures kept before it;
-// what is left then is decoded when shown, as it would be without it. A picture something shows
-// while the worker decodes it is decoded once, whoever asks first. The worker ends when all is
-// done. Destroyed (with its scene), it waits for the picture in hand and lets go of the rest
-// undecoded.
+// From the frame after the one they are asked for in (that frame has enough
+// to do showing what asked for them), each frame it loads the sprites queued
+// for a share of the time between frames (on the main thread, as every load
+// is), hands the pictures still to be decoded to its worker, and lets go of
+// those the worker has decoded: their pixels join the kept ones
+// (SpriteLibrary), which the scene takes back with no decoding when it shows
+// them. It loads no more than the kept pictures' budget has room for, so it
+// never pushes out pictures kept before it; what is left then is decoded when
+// shown, as it would be without it. A picture something shows while the
+// worker decodes it is decoded once, whoever asks first. The worker ends when
+// all is done. Destroyed (with its scene), it waits for the picture in hand
+// and lets go of the rest undecoded.
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -44,6 +48,12 @@ public:
     // The same for sprites a scene loads but doesn't draw: loaded once (their listing read,
     // their file found), their pictures left undecoded.
     void AddUndrawn(const std::vector<std::string>& paths);
+    // Paths to be worked out when their turn comes, in a frame's share of loading time
+    // (many paths can take a while to find): those to draw, then those not drawn.
+    struct Batch {
+        std::vector<std::string> drawn, undrawn;
+    };
+    void AddLater(std::function<Batch()> batch);
     // Nothing left to load or decode.
     bool Done() const;
     // The prefetches in the world with something left to load or decode.
@@ -61,14 +71,18 @@ private:
     struct Queued {
         std::string path;
         bool decode = true;
+        std::function<Batch()> later;  // when set, a batch in place of the path
     };
     void Queue(const std::vector<std::string>& paths, bool decode);
+    // Loads the path at the front of the queue (or works out the batch there).
+    void LoadFront(size_t budget);
 
     std::deque<Queued> queue_;
     std::unordered_set<std::string> asked_;
     // The pictures with the worker, held until it has decoded them, and their pixels' size.
     std::unordered_map<const ui::Texture2D*, std::shared_ptr<ui::Texture2D>> decoding_;
     size_t decodingBytes_ = 0;
+    bool justAsked_ = false;  // more was asked for since the last frame
     std::unique_ptr<Worker> worker_;
 };
 

@@ -1,7 +1,8 @@
 // Pictures decoded ahead on a worker thread: kept once decoded, so showing
 // them then decodes nothing and shows their own pixels; never beyond the kept
-// pictures' room; undrawn sprites only loaded; a picture shared by two
-// sprites decoded once; and the prefetch destroyed mid-way stops cleanly.
+// pictures' room; undrawn sprites only loaded; a batch of paths worked out in
+// its turn; a picture shared by two sprites decoded once; and the prefetch
+// destroyed mid-way stops cleanly.
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,23 @@ TEST_F(RenderPicturePrefetchTest, UndrawnSpritesAreLoadedButNotDecoded) {
     EXPECT_EQ(SpriteLibrary::DecodedCount(), 1u);
     EXPECT_EQ(SpriteLibrary::KeptBytes(), kBytes);
     EXPECT_EQ(SpriteLibrary::HeldCount(), 0u);
+}
+
+TEST_F(RenderPicturePrefetchTest, ABatchIsWorkedOutWhenItsTurnComes) {
+    PicturePrefetch* prefetch = NewPrefetch();
+    int worked = 0;
+    prefetch->AddLater([&] {
+        ++worked;
+        // Picture 1 both drawn and not: drawn.
+        return PicturePrefetch::Batch{Paths(0, 2), Paths(1, 4)};
+    });
+    EXPECT_EQ(worked, 0);
+    EXPECT_FALSE(prefetch->Done());
+    PlayUntilDone(*prefetch);
+    ASSERT_TRUE(prefetch->Done());
+    EXPECT_EQ(worked, 1);
+    EXPECT_EQ(SpriteLibrary::DecodedCount(), 2u);
+    EXPECT_EQ(SpriteLibrary::KeptBytes(), 2 * kBytes);
 }
 
 TEST_F(RenderPicturePrefetchTest, DestroyedMidWayItStopsAndLetsGoOfWhatItHeld) {

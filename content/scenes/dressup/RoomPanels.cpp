@@ -12,6 +12,7 @@
 #include "dressup/rig/ZoomPersonaje.h"
 #include "dressup/rig/moverCapa.h"
 #include "dressup/ui/UIManagerDressUp.h"
+#include "engine/render/PicturePrefetch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -43,6 +44,9 @@ Controllers BuildControllers(engine::Scene& scene) {
     auto* capas = scene.CreateObject("moverCapa")->AddComponent<moverCapa>();
     GameObject* cjObject = scene.CreateObject("ControlJuego");
     auto* cj = cjObject->AddComponent<ControlJuego>();
+    // Decodes the option pictures once the editor opens (made with the scene, so the
+    // editor's opening frame adds no component).
+    cjObject->AddComponent<engine::render::PicturePrefetch>();
     auto* pool = scene.CreateObject("ObjetPooler")->AddComponent<ObjetPooler>();
     pool->pooledObject = [](GameObject* parent) { return OptionButton(parent, false); };
     pool->pooledObjectCompra = [](GameObject* parent) { return OptionButton(parent, true); };
