@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Screen.h"
 #include "engine/image/Image.h"
@@ -81,6 +83,22 @@ protected:
     engine::render::Renderer renderer;
 };
 
+// Sprite Sprites/Test/Pic<i>, as SpriteFolderFixture::WriteNumberedPictures lists it.
+inline std::string NumberedPath(int i) {
+    return "Sprites/Test/Pic" + std::to_string(i);
+}
+
+// Picture i at that size, of its own colours, so a mixed-up decode shows.
+inline engine::Image NumberedPicture(int i, int width, int height) {
+    engine::Image picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.SetPixel(x, y,
+                             {static_cast<uint8_t>(40 * i + x), static_cast<uint8_t>(200 - 7 * y),
+                              static_cast<uint8_t>(x * y), 255});
+    return picture;
+}
+
 // The same screen with a content folder of its own: pictures written under
 // Sprites/Test/ and a sprite manifest, read by the sprite library.
 class SpriteFolderFixture : public RenderFixture {
@@ -98,6 +116,25 @@ protected:
     void WriteFile(const std::string& name, const std::string& bytes) {
         engine::Files::CreateDirectories(content_.path() / "Sprites" / "Test");
         engine::Files::WriteAll(content_.path() / "Sprites" / "Test" / name, bytes);
+    }
+    // Pictures 0 to count - 1 written as Sprites/Test/pic<i>.png at size(i); returns their
+    // listings, each followed by a comma, to begin a manifest's "sprites" with (`sized`:
+    // their size listed too).
+    std::string WriteNumberedPictures(int count,
+                                      const std::function<std::pair<int, int>(int)>& size,
+                                      bool sized) {
+        std::string listings;
+        for (int i = 0; i < count; ++i) {
+            auto [w, h] = size(i);
+            std::string file = "pic" + std::to_string(i) + ".png";
+            WritePicture(file, NumberedPicture(i, w, h));
+            listings +=
+                "\"" + NumberedPath(i) + "\": {\"file\": \"Sprites/Test/" + file + "\"" +
+                (sized ? ", \"size\": [" + std::to_string(w) + ", " + std::to_string(h) + "]"
+                       : "") +
+                "},";
+        }
+        return listings;
     }
     // The manifest written and the folder made the content root, the library read afresh.
     void UseManifest(const std::string& manifest) {

@@ -26,30 +26,23 @@ using engine::render::SpriteLibrary;
 constexpr int kPictures = 6;
 
 std::string PicturePath(int i) {
-    return "Sprites/Test/Pic" + std::to_string(i);
+    return tofflins::test::NumberedPath(i);
 }
 
-// A picture of its own colours per index, so a mixed-up decode shows.
 engine::Image Picture(int i) {
-    engine::Image picture(12 + i, 9 + 2 * i);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            picture.SetPixel(x, y,
-                             {static_cast<uint8_t>(40 * i + x), static_cast<uint8_t>(200 - 7 * y),
-                              static_cast<uint8_t>(x * y), 255});
-    return picture;
+    return tofflins::test::NumberedPicture(i, 12 + i, 9 + 2 * i);
 }
 
 class RenderPictureDecodeTest : public tofflins::test::SpriteFolderFixture {
 protected:
     void SetUp() override {
         SpriteFolderFixture::SetUp();
-        std::string manifest = R"({"sprites": {)";
-        for (int i = 0; i < kPictures; ++i) {
-            std::string file = "pic" + std::to_string(i) + ".png";
-            WritePicture(file, Picture(i));
-            manifest += "\"" + PicturePath(i) + "\": {\"file\": \"Sprites/Test/" + file + "\"},";
-        }
+        std::string manifest = R"({"sprites": {)" + WriteNumberedPictures(
+                                                        kPictures,
+                                                        [](int i) {
+                                                            return std::pair{12 + i, 9 + 2 * i};
+                                                        },
+                                                        false);
         WriteFile("broken.png", "\x89PNG not really");
         manifest +=
             R"("Sprites/Test/Broken": {"file": "Sprites/Test/broken.png", "size": [8, 8]}}})";

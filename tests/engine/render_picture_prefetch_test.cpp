@@ -26,30 +26,23 @@ constexpr int kSide = 16;
 constexpr size_t kBytes = size_t{kSide} * kSide * 4;
 
 std::string PicturePath(int i) {
-    return "Sprites/Test/Pic" + std::to_string(i);
+    return tofflins::test::NumberedPath(i);
 }
 
 engine::Image Picture(int i) {
-    engine::Image picture(kSide, kSide);
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x)
-            picture.SetPixel(x, y,
-                             {static_cast<uint8_t>(30 * i + x), static_cast<uint8_t>(9 * y),
-                              static_cast<uint8_t>(i), 255});
-    return picture;
+    return tofflins::test::NumberedPicture(i, kSide, kSide);
 }
 
 class RenderPicturePrefetchTest : public tofflins::test::SpriteFolderFixture {
 protected:
     void SetUp() override {
         SpriteFolderFixture::SetUp();
-        std::string manifest = R"({"sprites": {)";
-        for (int i = 0; i < kPictures; ++i) {
-            std::string file = "pic" + std::to_string(i) + ".png";
-            WritePicture(file, Picture(i));
-            manifest += "\"" + PicturePath(i) + "\": {\"file\": \"Sprites/Test/" + file +
-                        "\", \"size\": [16, 16]},";
-        }
+        std::string manifest = R"({"sprites": {)" + WriteNumberedPictures(
+                                                        kPictures,
+                                                        [](int) {
+                                                            return std::pair{kSide, kSide};
+                                                        },
+                                                        true);
         // A second sprite of picture 0, its left half.
         manifest += R"("Sprites/Test/Half0": {"file": "Sprites/Test/pic0.png", "size": [16, 16],)"
                     R"( "rect": [0, 0, 8, 16]}}})";
