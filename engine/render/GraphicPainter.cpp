@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/render/ImageMesh.h"
 #include "engine/render/MaskClips.h"
@@ -92,6 +93,34 @@ float Clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
 
+// Whether `quad` lies wholly outside one of the clips it is drawn through, with room
+// between them (then nothing of it could be drawn).
+bool OutsideAClip(const Quad& quad, const std::vector<Clip>& clips) {
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    auto boxOf = [](const Quad& q) {
+        Vector2 corners[] = {q.origin, q.origin + q.u, q.origin + q.v, q.origin + q.u + q.v};
+        Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+        for (const Vector2& c : corners) {
+            box.x0 = std::min(box.x0, c.x);
+            box.y0 = std::min(box.y0, c.y);
+            box.x1 = std::max(box.x1, c.x);
+            box.y1 = std::max(box.y1, c.y);
+        }
+        return box;
+    };
+    Box drawn = boxOf(quad);
+    for (const Clip& clip : clips) {
+        if (clip.outside) continue;
+        Box inside = boxOf(clip.quad);
+        if (drawn.x1 < inside.x0 || inside.x1 < drawn.x0 || drawn.y1 < inside.y0 ||
+            inside.y1 < drawn.y0)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void GraphicPainter::Paint(const ui::UiDrawEntry& entry) {
@@ -99,11 +128,19 @@ void GraphicPainter::Paint(const ui::UiDrawEntry& entry) {
     if (!graphic || !entry.canvas || !graphic->gameObject()) return;
     auto* mask = graphic->GetComponent<ui::Mask>();
     if (mask && mask->enabled() && !mask->showMaskGraphic) return;
-    if (!graphic->GetComponent<ui::RectTransform>()) return;
+    auto* rt = graphic->GetComponent<ui::RectTransform>();
+    if (!rt) return;
     CanvasSpace space(*entry.canvas, mapping_);
     if (!space.valid()) return;
     LocalFrame frame = space.FrameOf(*graphic->transform());
-    raster_.SetClips(MaskClips::For(*graphic, space));
+    std::vector<Clip> clips = MaskClips::For(*graphic, space);
+    // A picture keeps within its rect (a text may run past it): one outside a mask it is
+    // drawn through (an option scrolled out of its list) is left before its mesh is made.
+    if (!clips.empty() && !dynamic_cast<const ui::Text*>(graphic)) {
+        const ui::Rect r = rt->rect();
+        if (OutsideAClip(frame.QuadOf(r.x, r.y, r.width, r.height), clips)) return;
+    }
+    raster_.SetClips(std::move(clips));
     if (auto* image = dynamic_cast<const ui::Image*>(graphic)) {
         PaintImage(*image, frame);
     } else if (auto* raw = dynamic_cast<const ui::RawImage*>(graphic)) {
