@@ -25,8 +25,8 @@ struct ItemFrame {
     static engine::ui::SpritePtr Framed(const engine::ui::SpritePtr& sprite,
                                         const std::string& categoria);
     // The path of the picture a button shows for the item at `path`: its button picture
-    // when the art has one, else the item's own (whole or framed), found without loading
-    // either.
+    // when the art has one (every item that has one is a whole-canvas picture), else the
+    // item's own (whole or framed), found without loading either.
     static std::string ShownPath(const std::string& path, const std::string& categoria);
     // Frames the image's sprite in place and keeps its aspect.
     static void Frame(engine::ui::Image* image, const std::string& categoria);

@@ -93,6 +93,23 @@ float Clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
 
+// What painting a picture left out by a mask would have said of placeholder art is still
+// said: a missing picture in a list is found without scrolling to it.
+void ReportPlaceholderArt(const ui::Graphic& graphic) {
+    if (auto* image = dynamic_cast<const ui::Image*>(&graphic)) {
+        const ui::SpritePtr& sprite = image->activeSprite();
+        if (sprite && HasPixels(sprite->texture)) return;
+        if (image->DrawColor().a <= 0) return;
+        if (!sprite)
+            PlaceholderReport::FlatFill(*image);
+        else
+            PlaceholderReport::NameCard(*image, sprite->path.empty() ? sprite->name : sprite->path);
+    } else if (auto* raw = dynamic_cast<const ui::RawImage*>(&graphic)) {
+        if (!raw->texture || HasPixels(raw->texture) || raw->DrawColor().a <= 0) return;
+        PlaceholderReport::NameCard(*raw, "texture " + raw->texture->name);
+    }
+}
+
 // Whether `quad` lies wholly outside one of the clips it is drawn through, with room
 // between them (then nothing of it could be drawn).
 bool OutsideAClip(const Quad& quad, const std::vector<Clip>& clips) {
@@ -138,7 +155,10 @@ void GraphicPainter::Paint(const ui::UiDrawEntry& entry) {
     // drawn through (an option scrolled out of its list) is left before its mesh is made.
     if (!clips.empty() && !dynamic_cast<const ui::Text*>(graphic)) {
         const ui::Rect r = rt->rect();
-        if (OutsideAClip(frame.QuadOf(r.x, r.y, r.width, r.height), clips)) return;
+        if (OutsideAClip(frame.QuadOf(r.x, r.y, r.width, r.height), clips)) {
+            ReportPlaceholderArt(*graphic);
+            return;
+        }
     }
     raster_.SetClips(std::move(clips));
     if (auto* image = dynamic_cast<const ui::Image*>(graphic)) {

@@ -35,7 +35,7 @@ struct PicturePrefetch::Worker {
                 texture = todo.front();
                 todo.pop_front();
             }
-            texture->hasPixels();  // decodes them, unless the painter got there first
+            ui::Texture2D::LoadPending({texture});  // unless the painter got there first
             std::lock_guard lock(mutex);
             done.push_back(texture);
         }
@@ -169,6 +169,8 @@ void PicturePrefetch::Stop() {
     queue_.clear();
     decoding_.clear();
     decodingBytes_ = 0;
+    // Asked for again later, a path is looked at again (its pixels may have gone since).
+    asked_.clear();
 }
 
 }  // namespace engine::render

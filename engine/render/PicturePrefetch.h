@@ -10,8 +10,8 @@
 // is), hands the pictures still to be decoded to its worker, and lets go of
 // those the worker has decoded: their pixels join the kept ones
 // (SpriteLibrary), which the scene takes back with no decoding when it shows
-// them. It loads no more than the kept pictures' budget has room for, so it
-// never pushes out pictures kept before it; what is left then is decoded when
+// them. It loads only while the kept pictures' budget has room, so its own
+// pictures push out none kept before them; what is left then is decoded when
 // shown, as it would be without it. A picture something shows while the
 // worker decodes it is decoded once, whoever asks first. The worker ends when
 // all is done. Destroyed (with its scene), it waits for the picture in hand
@@ -43,7 +43,7 @@ public:
     ~PicturePrefetch() override;
 
     // Queues these sprite paths after those queued before, to be loaded and their pictures
-    // decoded; a path asked for before is not queued again.
+    // decoded; a path asked for before is not queued again until all is done.
     void Add(const std::vector<std::string>& paths);
     // The same for sprites a scene loads but doesn't draw: loaded once (their listing read,
     // their file found), their pictures left undecoded.

@@ -166,7 +166,8 @@ TEST_F(RenderPicturePrefetchTest, ABatchIsWorkedOutWhenItsTurnComes) {
 TEST_F(RenderPicturePrefetchTest, DestroyedMidWayItStopsAndLetsGoOfWhatItHeld) {
     PicturePrefetch* prefetch = NewPrefetch();
     prefetch->Add(Paths(0, kPictures));
-    StepFrames(1);  // some with the worker, maybe some decoded
+    StepFrames(2);  // the frame it was asked in, then one that hands the pictures to the worker
+    ASSERT_FALSE(prefetch->Done());  // with the worker, some maybe decoded, none let go yet
     engine::Object::Destroy(prefetch->gameObject());
     StepFrames(1);
     EXPECT_EQ(PicturePrefetch::Busy(), 0u);

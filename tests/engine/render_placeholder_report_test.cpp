@@ -9,6 +9,7 @@
 
 #include "engine/render/PlaceholderReport.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/render_fixture.h"
@@ -54,6 +55,21 @@ TEST_F(PlaceholderReportTest, NameCardsAndFlatSquaresAreToldOnceAndRealPicturesN
     EXPECT_EQ(Told(PlaceholderReport::kNameCardLog), 1u);
     EXPECT_TRUE(logs().Contains(std::string(PlaceholderReport::kNameCardLog) +
                                 "HeartsPack0 on Canvas/Pack"));
+}
+
+// A list's missing pictures are told even while scrolled out of its mask's view.
+TEST_F(PlaceholderReportTest, PicturesOutsideTheirMaskAreToldToo) {
+    GameObject* view = Box("View", {540, 960}, {400, 400});
+    view->AddComponent<engine::ui::RectMask2D>();
+    ImageBox("Icon", {200, 700}, {110, 110}, view);  // above the view
+    ImageBox("Pack", {200, -300}, {140, 140}, view)->GetComponent<Image>()->sprite =
+        engine::ui::Sprite::Create("HeartsPack0", 140, 140);
+    engine::Image frame = Frame();
+    EXPECT_EQ(LitPixels(frame, {540, 960}, {1080, 1920}), 0);
+    EXPECT_TRUE(
+        logs().Contains(std::string(PlaceholderReport::kFlatSquareLog) + "Canvas/View/Icon"));
+    EXPECT_TRUE(logs().Contains(std::string(PlaceholderReport::kNameCardLog) +
+                                "HeartsPack0 on Canvas/View/Pack"));
 }
 
 }  // namespace

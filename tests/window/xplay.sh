@@ -80,8 +80,9 @@ _xplay_launch() {
   for i in $(seq 1 100); do timeout 2 xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
   # The first-visit tutorial stays off unless the journey plays it (XPLAY_TUTORIAL=true).
   XPLAY_TUTORIAL_ON=${XPLAY_TUTORIAL:-false}
+  : >"$XPLAY_DATA/game-out.txt"  # what an earlier start said is not read as this one's
   TOFFLINS_SETTING_tutorial__enabled=$XPLAY_TUTORIAL_ON \
-    "$TOFFLINS_BIN" --data-dir "$XPLAY_DATA" "$@" >"$XPLAY_DATA/game-out.txt" 2>&1 &
+    "$TOFFLINS_BIN" --data-dir "$XPLAY_DATA" "$@" >>"$XPLAY_DATA/game-out.txt" 2>&1 &
   XPLAY_GAME=$!
   XPLAY_WIN=
   # Up to 60 s: on a loaded machine (the whole suite in parallel) a start can be slow.
@@ -102,17 +103,33 @@ _xplay_launch() {
   xplay_fail "the game's window did not appear"
 }
 
-xplay_start() {
-  local fresh=
-  [ -n "${XPLAY_DATA:-}" ] || { XPLAY_DATA=$(mktemp -d); fresh=1; }
-  _xplay_launch "$@" && return 0
-  # A display that turned the game away under load is started again once, with the game in a
-  # data folder as it was (a fresh one, unless the journey gave its own).
+# Ends a game that plays headless (it has no window to close).
+_xplay_end_headless() {
   kill -9 "$XPLAY_GAME" 2>/dev/null; wait "$XPLAY_GAME" 2>/dev/null; XPLAY_GAME=
+}
+
+xplay_start() {
+  # The data folder as the game is to find it: a fresh one, or the journey's own as it is now
+  # (kept aside, so a second start finds it the same).
+  local fresh= kept=
+  if [ -n "${XPLAY_DATA:-}" ]; then
+    kept=$(mktemp -d); [ -d "$XPLAY_DATA" ] && cp -a "$XPLAY_DATA/." "$kept/"
+  else
+    XPLAY_DATA=$(mktemp -d); fresh=1
+  fi
+  if _xplay_launch "$@"; then [ -z "$kept" ] || rm -rf "$kept"; return 0; fi
+  # A display that turned the game away under load is started again once.
+  _xplay_end_headless
   xplay_stop
-  if [ -n "$fresh" ]; then XPLAY_DATA=$(mktemp -d); fi
+  if [ -n "$fresh" ]; then
+    rm -rf "$XPLAY_DATA"; XPLAY_DATA=$(mktemp -d)
+  else
+    find "$XPLAY_DATA" -mindepth 1 -delete; cp -a "$kept/." "$XPLAY_DATA/"; rm -rf "$kept"
+  fi
   echo "xplay: starting the display and the game again" >&2
-  _xplay_launch "$@" || xplay_fail "the game's window did not appear"
+  _xplay_launch "$@" && return 0
+  _xplay_end_headless
+  xplay_fail "the game's window did not appear"
 }
 
 xplay_size() { eval "$(xdotool getwindowgeometry --shell "$XPLAY_WIN" | grep -E '^(WIDTH|HEIGHT)=')"; }
