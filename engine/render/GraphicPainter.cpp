@@ -1,6 +1,7 @@
 #include "engine/render/GraphicPainter.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -93,23 +94,6 @@ float Clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
 
-// What painting a picture left out by a mask would have said of placeholder art is still
-// said: a missing picture in a list is found without scrolling to it.
-void ReportPlaceholderArt(const ui::Graphic& graphic) {
-    if (auto* image = dynamic_cast<const ui::Image*>(&graphic)) {
-        const ui::SpritePtr& sprite = image->activeSprite();
-        if (sprite && HasPixels(sprite->texture)) return;
-        if (image->DrawColor().a <= 0) return;
-        if (!sprite)
-            PlaceholderReport::FlatFill(*image);
-        else
-            PlaceholderReport::NameCard(*image, sprite->path.empty() ? sprite->name : sprite->path);
-    } else if (auto* raw = dynamic_cast<const ui::RawImage*>(&graphic)) {
-        if (!raw->texture || HasPixels(raw->texture) || raw->DrawColor().a <= 0) return;
-        PlaceholderReport::NameCard(*raw, "texture " + raw->texture->name);
-    }
-}
-
 // Whether `quad` lies wholly outside one of the clips it is drawn through, with room
 // between them (then nothing of it could be drawn).
 bool OutsideAClip(const Quad& quad, const std::vector<Clip>& clips) {
@@ -153,27 +137,31 @@ void GraphicPainter::Paint(const ui::UiDrawEntry& entry) {
     std::vector<Clip> clips = MaskClips::For(*graphic, space);
     // A picture keeps within its rect (a text may run past it): one outside a mask it is
     // drawn through (an option scrolled out of its list) is left before its mesh is made.
-    if (!clips.empty() && !dynamic_cast<const ui::Text*>(graphic)) {
-        const ui::Rect r = rt->rect();
-        if (OutsideAClip(frame.QuadOf(r.x, r.y, r.width, r.height), clips)) {
-            ReportPlaceholderArt(*graphic);
-            return;
-        }
-    }
+    const ui::Rect r = rt->rect();
+    bool hidden = !clips.empty() && OutsideAClip(frame.QuadOf(r.x, r.y, r.width, r.height), clips);
     raster_.SetClips(std::move(clips));
     if (auto* image = dynamic_cast<const ui::Image*>(graphic)) {
-        PaintImage(*image, frame);
+        PaintImage(*image, frame, hidden);
     } else if (auto* raw = dynamic_cast<const ui::RawImage*>(graphic)) {
-        PaintRawImage(*raw, frame);
+        PaintRawImage(*raw, frame, hidden);
     } else if (auto* label = dynamic_cast<const ui::Text*>(graphic)) {
         PaintText(*label, frame);
     }
     raster_.SetClips({});
 }
 
-void GraphicPainter::PaintImage(const ui::Image& image, const LocalFrame& frame) {
+void GraphicPainter::PaintImage(const ui::Image& image, const LocalFrame& frame, bool hidden) {
     Color color = image.DrawColor();
     if (color.a <= 0) return;
+    // Placeholder art is told even when a mask hides it: a missing picture further down a
+    // list is found without scrolling to it.
+    const ui::SpritePtr& sprite = image.activeSprite();
+    if (!sprite) PlaceholderReport::FlatFill(image);
+    bool stretchesMiddle =
+        image.type == ui::Image::Type::Sliced || image.type == ui::Image::Type::Tiled;
+    std::optional<Source> source;
+    if (sprite) source = SourceOf(image, *sprite, stretchesMiddle);
+    if (hidden) return;
     auto* rt = image.GetComponent<ui::RectTransform>();
     ImageMesh mesh = ImageMesh::Of(image, rt->rect(), rt->pivot());
     ShapeIn shape;
@@ -181,35 +169,32 @@ void GraphicPainter::PaintImage(const ui::Image& image, const LocalFrame& frame)
         const ui::Rect& a = mesh.radialArea;
         shape = {&*mesh.radial, frame.QuadOf(a.x, a.y, a.width, a.height)};
     }
-    const ui::SpritePtr& sprite = image.activeSprite();
-    if (!sprite) {
-        PlaceholderReport::FlatFill(image);
+    if (!source) {
         for (const ImagePatch& p : mesh.patches)
             raster_.Fill(frame.QuadOf(p.local.x, p.local.y, p.local.width, p.local.height), color,
                          shape);
         return;
     }
-    bool stretchesMiddle =
-        image.type == ui::Image::Type::Sliced || image.type == ui::Image::Type::Tiled;
-    Source source = SourceOf(image, *sprite, stretchesMiddle);
     // A trimmed picture's patches reach past its texture; the painter draws the part it holds.
     for (const ImagePatch& p : mesh.patches)
         raster_.Draw(frame.QuadOf(p.local.x, p.local.y, p.local.width, p.local.height),
-                     Part(source, p.uv), color, shape);
+                     Part(*source, p.uv), color, shape);
 }
 
-void GraphicPainter::PaintRawImage(const ui::RawImage& image, const LocalFrame& frame) {
+void GraphicPainter::PaintRawImage(const ui::RawImage& image, const LocalFrame& frame,
+                                   bool hidden) {
     Color color = image.DrawColor();
     if (color.a <= 0) return;
     ui::Rect r = image.GetComponent<ui::RectTransform>()->rect();
     Quad quad = frame.QuadOf(r.x, r.y, r.width, r.height);
     if (!image.texture) {
-        raster_.Fill(quad, color);
+        if (!hidden) raster_.Fill(quad, color);
         return;
     }
     const ui::Texture2D& t = *image.texture;
     bool real = HasPixels(image.texture);
     if (!real) PlaceholderReport::NameCard(image, "texture " + t.name);
+    if (hidden) return;
     Source source = real ? FromTexture(image.texture, {})
                          : FromPicture(PlaceholderArt::For(t.name, static_cast<float>(t.width()),
                                                            static_cast<float>(t.height())));

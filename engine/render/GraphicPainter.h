@@ -30,8 +30,10 @@ public:
     static TextRequest RequestOf(const ui::Text& label, float width, float height, float scale);
 
 private:
-    void PaintImage(const ui::Image& image, const LocalFrame& frame);
-    void PaintRawImage(const ui::RawImage& image, const LocalFrame& frame);
+    // `hidden`: wholly outside a mask it is drawn through, so only its placeholder art is
+    // told, nothing drawn.
+    void PaintImage(const ui::Image& image, const LocalFrame& frame, bool hidden);
+    void PaintRawImage(const ui::RawImage& image, const LocalFrame& frame, bool hidden);
     void PaintText(const ui::Text& label, const LocalFrame& frame);
 
     Painter& raster_;
