@@ -98,15 +98,19 @@ void PicturePrefetch::Update() {
     LetGoDecoded();
     // The frame work is asked for in has what asked for it to show: loading starts after it.
     bool justAsked = std::exchange(justAsked_, false);
-    if (queue_.empty() || justAsked) return;
-    size_t budget = SpriteLibrary::KeptBudget();
-    auto until = std::chrono::steady_clock::now() +
-                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                     std::chrono::duration<double>(kLoadingShare * Time::unscaledDeltaTime));
-    for (size_t loads = 0; !queue_.empty(); ++loads) {
-        if (loads > 0 && std::chrono::steady_clock::now() >= until) break;
-        LoadFront(budget);
+    if (!justAsked) {
+        size_t budget = SpriteLibrary::KeptBudget();
+        auto until = std::chrono::steady_clock::now() +
+                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                         std::chrono::duration<double>(kLoadingShare * Time::unscaledDeltaTime));
+        for (size_t loads = 0; !queue_.empty(); ++loads) {
+            if (loads > 0 && std::chrono::steady_clock::now() >= until) break;
+            LoadFront(budget);
+        }
     }
+    // All done (whether or not anything needed decoding): the worker ends and the paths are
+    // forgotten; another worker starts if more is asked for.
+    if (Done() && (worker_ || !asked_.empty())) Stop();
 }
 
 void PicturePrefetch::LoadFront(size_t budget) {
@@ -145,9 +149,8 @@ void PicturePrefetch::LoadFront(size_t budget) {
 
 // The pictures the worker has decoded are let go (their pixels kept).
 void PicturePrefetch::LetGoDecoded() {
-    if (!worker_) return;
     std::vector<const ui::Texture2D*> done;
-    {
+    if (worker_) {
         std::lock_guard lock(worker_->mutex);
         done.swap(worker_->done);
     }
@@ -155,8 +158,6 @@ void PicturePrefetch::LetGoDecoded() {
         decodingBytes_ -= static_cast<size_t>(texture->width()) * texture->height() * 4;
         decoding_.erase(texture);
     }
-    // All done: the worker ends (another starts if more is asked for).
-    if (Done()) Stop();
 }
 
 void PicturePrefetch::OnDestroy() {

@@ -163,6 +163,23 @@ TEST_F(RenderPicturePrefetchTest, ABatchIsWorkedOutWhenItsTurnComes) {
     EXPECT_EQ(SpriteLibrary::KeptBytes(), 2 * kBytes);
 }
 
+TEST_F(RenderPicturePrefetchTest, AskedForAgainOnceAllIsDoneAPathIsLookedAtAgain) {
+    PicturePrefetch* prefetch = NewPrefetch();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        // Round 1 finds every picture kept and decodes nothing; round 2 finds none kept.
+        if (round == 2) {
+            SpriteLibrary::SetKeptBudget(0);
+            SpriteLibrary::SetKeptBudget(SpriteLibrary::kReleasedBudgetBytes);
+        }
+        prefetch->Add(Paths(0, 2));
+        PlayUntilDone(*prefetch);
+        ASSERT_TRUE(prefetch->Done());
+        EXPECT_EQ(SpriteLibrary::DecodedCount(), round == 2 ? 4u : 2u);
+        EXPECT_EQ(SpriteLibrary::KeptBytes(), 2 * kBytes);
+    }
+}
+
 TEST_F(RenderPicturePrefetchTest, DestroyedMidWayItStopsAndLetsGoOfWhatItHeld) {
     PicturePrefetch* prefetch = NewPrefetch();
     prefetch->Add(Paths(0, kPictures));
