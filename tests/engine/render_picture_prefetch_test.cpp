@@ -60,15 +60,12 @@ protected:
     }
 
     // Frames at the screen's pace until the prefetch is done (10 s at most).
-    static void PlayUntilDone(const PicturePrefetch& prefetch, const std::function<void()>& step) {
+    void PlayUntilDone(const PicturePrefetch& prefetch) {
         auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!prefetch.Done() && std::chrono::steady_clock::now() < end) {
-            step();
+            StepFrames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-    }
-    void PlayUntilDone(const PicturePrefetch& prefetch) {
-        PlayUntilDone(prefetch, [this] { StepFrames(1); });
     }
 };
 
